@@ -1,0 +1,12 @@
+# Every value the program needs from outside is a setting of the build.
+set(VENDOR_NAME_LINE "DUNVARRICK SISTEMAS - www.dunvarrick.com.br" CACHE STRING "Vendor trading name and web address (status bars)")
+set(VENDOR_CONTACT_LINE "Suporte Dunvarrick - WhatsApp (11) 90000-0000" CACHE STRING "Vendor contact line (error report, status bars, report footers)")
+set(VENDOR_SUPPORT_EMAIL "suporte@dunvarrick.com.br" CACHE STRING "Support e-mail address (database messages)")
+set(SUPPORT_CHAT_URL "https://wa.me/5511900000000" CACHE STRING "Support chat address")
+set(DOWNLOAD_URL "https://www.dunvarrick.com.br/downloads" CACHE STRING "Download page address")
+set(VOUCHER_HOST "https://www.supremoconcilio.org.br" CACHE STRING "Host of the national council's payment-voucher page")
+set(DENOMINATION_NAME "IGREJA PRESBITERIANA NACIONAL" CACHE STRING "National denomination's name")
+set(CALCULATOR_PROGRAM "gnome-calculator" CACHE STRING "Calculator program")
+set(FIRST_USER_NAME "ADMINISTRADOR" CACHE STRING "First user of the delivered database")
+set(FIRST_USER_PASSWORD "12345678" CACHE STRING "Initial password of the first user (stored hashed)")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

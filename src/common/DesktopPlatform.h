@@ -1,0 +1,16 @@
+#pragma once
+#include "common/Platform.h"
+
+// The platform of a real run: Qt's message boxes, dialogs, browser and processes.
+class DesktopPlatform : public Platform {
+public:
+    MsgAnswer messageBox(const MessageBoxRequest &request) override;
+    int showModal(QDialog *dialog) override;
+    QString openFileDialog(const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFileDialog(const QString &title, const QString &folder, const QString &filter) override;
+    bool choosePrinter(QPrinter &printer) override;
+    void openUrl(const QString &url) override;
+    void startProgram(const QString &program, const QStringList &arguments) override;
+    void exitProgram(int code) override;
+    QDateTime now() override;
+};

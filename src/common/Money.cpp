@@ -1,0 +1,118 @@
+#include "common/Money.h"
+#include "common/AppError.h"
+
+#include <QList>
+#include <QStringView>
+
+#include <limits>
+
+namespace {
+constexpr qint64 MaxCentavos = std::numeric_limits<qint64>::max() / 100;
+
+bool allDigits(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The integer part: plain digits, or groups of three behind a first group of one to three.
+std::optional<QString> integerDigits(QStringView s)
+{
+    if (!s.contains(u'.'))
+        return allDigits(s) ? std::optional<QString>(s.toString()) : std::nullopt;
+    const auto groups = s.split(u'.');
+    QString digits;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView g = groups[i];
+        if (!allDigits(g) || (i == 0 ? g.size() > 3 : g.size() != 3))
+            return std::nullopt;
+        digits += g;
+    }
+    return digits;
+}
+}
+
+std::optional<Money> Money::parse(const QString &text)
+{
+    QStringView s = QStringView(text).trimmed();
+    bool negative = false;
+    if (s.startsWith(u'-')) {
+        negative = true;
+        s = s.mid(1);
+    }
+    const qsizetype comma = s.indexOf(u',');
+    const QStringView intPart = comma < 0 ? s : s.left(comma);
+    const QStringView decPart = comma < 0 ? QStringView() : s.mid(comma + 1);
+    if (comma >= 0 && !allDigits(decPart))
+        return std::nullopt;
+    const auto digits = integerDigits(intPart);
+    if (!digits)
+        return std::nullopt;
+
+    qint64 units = 0;
+    for (QChar c : *digits) {
+        if (units > MaxCentavos / 10)
+            return std::nullopt;
+        units = units * 10 + (c.unicode() - u'0');
+    }
+    if (units > MaxCentavos - 1)
+        return std::nullopt;
+    qint64 cents = 0;
+    if (!decPart.isEmpty()) {
+        cents = (decPart[0].unicode() - u'0') * 10;
+        if (decPart.size() > 1)
+            cents += decPart[1].unicode() - u'0';
+        if (decPart.size() > 2 && decPart[2] >= u'5')
+            ++cents; // half a centavo and more rounds away from zero
+    }
+    qint64 total = units * 100 + cents;
+    return Money(negative ? -total : total);
+}
+
+Money Money::fromText(const QString &text)
+{
+    const auto m = parse(text);
+    if (!m)
+        throw AppError(ErrorNumber::InvalidAmount, QStringLiteral("Valor inválido: \"%1\"").arg(text));
+    return *m;
+}
+
+QString Money::toText() const
+{
+    const bool negative = centavos_ < 0;
+    const quint64 abs = negative ? quint64(-(centavos_ + 1)) + 1 : quint64(centavos_);
+    const QString units = QString::number(abs / 100);
+    QString grouped;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (i > 0 && (units.size() - i) % 3 == 0)
+            grouped += u'.';
+        grouped += units[i];
+    }
+    const int cents = int(abs % 100);
+    grouped += u',';
+    grouped += QChar(u'0' + cents / 10);
+    grouped += QChar(u'0' + cents % 10);
+    return negative ? u'-' + grouped : grouped;
+}
+
+Money Money::percent(qint64 basisPoints) const
+{
+    const qint64 product = centavos_ * basisPoints;
+    const qint64 q = product / 10000;
+    const qint64 r = product % 10000;
+    if (r * 2 >= 10000)
+        return Money(q + 1);
+    if (r * 2 <= -10000)
+        return Money(q - 1);
+    return Money(q);
+}
+
+QString TextoValor(const QString &typed)
+{
+    const auto m = Money::parse(typed);
+    return m ? m->toText() : QString();
+}

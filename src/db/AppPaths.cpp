@@ -1,0 +1,30 @@
+#include "db/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString overridden;
+}
+
+namespace AppPaths {
+QString programFolder()
+{
+    return overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
+}
+
+void setProgramFolder(const QString &folder)
+{
+    overridden = folder;
+}
+
+QString databasePath()
+{
+    return QDir(programFolder()).filePath(QString::fromLatin1(DatabaseFileName));
+}
+
+QString backupFolder()
+{
+    return QDir(programFolder()).filePath(QStringLiteral("BKP_Dados"));
+}
+}

@@ -1,0 +1,318 @@
+#include "db/Connection.h"
+#include "db/Collation.h"
+#include "db/DbError.h"
+#include "db/FaultInjection.h"
+#include "common/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <sqlite3.h>
+
+namespace {
+int collate(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const QString sa = QString::fromUtf8(static_cast<const char *>(a), lenA);
+    const QString sb = QString::fromUtf8(static_cast<const char *>(b), lenB);
+    return compareNames(sa, sb);
+}
+
+// CENTAVOS(text): an amount as integer centavos; a text that is not an amount is an SQL error.
+void centavosFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QString s = QString::fromUtf8(text, sqlite3_value_bytes(argv[0]));
+    const auto money = Money::parse(s);
+    if (!money) {
+        const QByteArray msg = QStringLiteral("Valor inválido: \"%1\"").arg(s).toUtf8();
+        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        return;
+    }
+    sqlite3_result_int64(ctx, money->centavos());
+}
+
+// VALORTEXTO(centavos): the stored text form of an amount.
+void valorTextoFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray text = Money::fromCentavos(sqlite3_value_int64(argv[0])).toText().toUtf8();
+    sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+int authorizer(void *, int action, const char *arg1, const char *, const char *, const char *)
+{
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && arg1
+        && FaultInjection::writesFailFor(QString::fromUtf8(arg1)))
+        return SQLITE_DENY;
+    return SQLITE_OK;
+}
+}
+
+QVariant toStored(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    case QMetaType::QTime: return v.toTime().isValid() ? QVariant(v.toTime().toString(QStringLiteral("HH:mm:ss"))) : QVariant();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant();
+    default: return v;
+    }
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString &path)
+{
+    close();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw DbError(rc, message);
+    }
+    db_ = db;
+    path_ = path;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    registerExtensions();
+    // A file that is not a database is only found out on the first read.
+    try {
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::create(const QString &path)
+{
+    close();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw DbError(rc, message);
+    }
+    db_ = db;
+    path_ = path;
+    sqlite3_extended_result_codes(db_, 1);
+    registerExtensions();
+}
+
+void Connection::registerExtensions()
+{
+    sqlite3_create_collation_v2(db_, CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
+    sqlite3_create_function_v2(db_, "CENTAVOS", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, centavosFunction,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db_, "VALORTEXTO", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, valorTextoFunction,
+                               nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(db_, authorizer, nullptr);
+    faultVersion_ = FaultInjection::version();
+}
+
+void Connection::clearCache()
+{
+    for (sqlite3_stmt *stmt : std::as_const(cache_))
+        sqlite3_finalize(stmt);
+    cache_.clear();
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    clearCache();
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Connection::fail(int code) const
+{
+    throw DbError(code, QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params)
+{
+    if (!db_)
+        throw DbError(ErrorNumber::ConnectionClosed,
+                      QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (FaultInjection::shouldFailStatement())
+        throw DbError(SQLITE_IOERR, QStringLiteral("Falha simulada do banco de dados."));
+    if (faultVersion_ != FaultInjection::version()) {
+        // The authorizer is consulted when a statement is prepared, so prepared ones must go.
+        clearCache();
+        faultVersion_ = FaultInjection::version();
+    }
+    sqlite3_stmt *stmt = cache_.value(sql);
+    if (!stmt) {
+        const QByteArray utf8 = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                          nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc);
+        if (!stmt)
+            throw DbError(SQLITE_MISUSE, QStringLiteral("Comando vazio."));
+        cache_.insert(sql, stmt);
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    bind(stmt, params);
+    return stmt;
+}
+
+void Connection::bind(sqlite3_stmt *stmt, const QVariantList &params)
+{
+    if (params.size() != sqlite3_bind_parameter_count(stmt))
+        throw DbError(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto."));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = toStored(params[i]);
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+}
+
+int Connection::execute(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *stmt = prepare(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(rc);
+    }
+    sqlite3_reset(stmt);
+    return sqlite3_changes(db_);
+}
+
+void Connection::executeScript(const QString &sql)
+{
+    if (!db_)
+        throw DbError(ErrorNumber::ConnectionClosed,
+                      QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw DbError(rc, message);
+    }
+}
+
+Rows Connection::query(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *stmt = prepare(sql, params);
+    const int n = sqlite3_column_count(stmt);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    Rows rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QList<QVariant> values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: values << QVariant(qint64(sqlite3_column_int64(stmt, i))); break;
+            case SQLITE_FLOAT: values << QVariant(sqlite3_column_double(stmt, i)); break;
+            case SQLITE_NULL: values << QVariant(); break;
+            default:
+                values << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                                     sqlite3_column_bytes(stmt, i)));
+            }
+        }
+        rows.append(Row(names, std::move(values)));
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(rc);
+    }
+    sqlite3_reset(stmt);
+    return rows;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params)
+{
+    const Rows rows = query(sql, params);
+    if (rows.isEmpty() || rows.first().values().isEmpty())
+        return QVariant();
+    return rows.first().values().first();
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+void Connection::begin()
+{
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Connection::commit()
+{
+    execute(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback()
+{
+    if (db_ && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Connection::inTransaction() const
+{
+    return db_ && !sqlite3_get_autocommit(db_);
+}
+
+QStringList Connection::columnsOf(const QString &table)
+{
+    QStringList names;
+    for (const Row &r : query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        names << r.text(QStringLiteral("name"));
+    return names;
+}
+
+bool Connection::tableExists(const QString &table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                  {table})
+               .toLongLong()
+        > 0;
+}

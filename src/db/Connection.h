@@ -1,0 +1,61 @@
+#pragma once
+// A connection to the SQLite database file, with the collation and the amount function registered.
+// Every value from outside is bound as a parameter: callers pass SQL text with "?" and a list of values.
+#include "db/Row.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens an existing database file (never creates one); raises DbError on failure.
+    void open(const QString &path);
+    // Creates (or opens) the file; for building the delivered database and fixtures.
+    void create(const QString &path);
+    // Closes the connection; an open transaction is rolled back.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const QString &path() const { return path_; }
+
+    // A statement that returns no rows; returns the number of rows it changed.
+    int execute(const QString &sql, const QVariantList &params = {});
+    // Several statements separated by ";" without parameters (schema scripts).
+    void executeScript(const QString &sql);
+    Rows query(const QString &sql, const QVariantList &params = {});
+    // The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+    qint64 lastInsertId() const;
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    QStringList columnsOf(const QString &table);
+    bool tableExists(const QString &table);
+
+private:
+    sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
+    void bind(sqlite3_stmt *stmt, const QVariantList &params);
+    [[noreturn]] void fail(int code) const;
+    void registerExtensions();
+    void clearCache();
+
+    sqlite3 *db_ = nullptr;
+    QString path_;
+    QHash<QString, sqlite3_stmt *> cache_;
+    int faultVersion_ = 0;
+};
+
+// Values written to the database: QDate as "yyyy-MM-dd", QTime as "HH:mm:ss",
+// QDateTime as "yyyy-MM-dd HH:mm:ss".
+QVariant toStored(const QVariant &v);

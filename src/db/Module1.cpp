@@ -1,0 +1,164 @@
+#include "db/Module1.h"
+#include "db/AppPaths.h"
+#include "common/AppError.h"
+#include "common/ErrorReport.h"
+#include "common/Platform.h"
+
+#include "BuildSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+
+void connectionFailed()
+{
+    GlobalConnection().close();
+    showMessage(QStringLiteral("Ocorreu um erro ao acessar o banco de dados") + CrLf
+                    + QStringLiteral("Para maiores informações consulte o nosso suporte:") + CrLf
+                    + QString::fromUtf8(BuildSettings::VendorSupportEmail),
+                MsgIcon::Exclamation);
+}
+
+// Asks the user for a copy of the missing database until a good one is picked or none is.
+// Returns false when none was chosen.
+bool locateMissingDatabase(const QString &target)
+{
+    showMessage(QStringLiteral("O banco de dados não foi encontrado, por favor localize-o em BKP_Dados e clique."));
+    for (;;) {
+        const QString chosen = platform().openFileDialog(QStringLiteral("Procurar Arquivos .mdb"), AppPaths::backupFolder(),
+                                                         QStringLiteral("Arqs. MDB(*.mdb) (*.mdb);;Todos Arqs. (.) (*)"));
+        if (chosen.isEmpty())
+            return false;
+        if (!isProgramDatabase(chosen)) {
+            showMessage(QStringLiteral("O arquivo escolhido não é um banco de dados do sistema.") + CrLf
+                            + QStringLiteral("Escolha outro arquivo."),
+                        MsgIcon::Critical);
+            continue;
+        }
+        // Written under a temporary name and renamed, so a failed copy never leaves a half file in place.
+        const QString temporary = target + QStringLiteral(".copiando");
+        QFile::remove(temporary);
+        if (!QFile::copy(chosen, temporary) || !QFile::rename(temporary, target)) {
+            QFile::remove(temporary);
+            throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível copiar o banco de dados."));
+        }
+        return true;
+    }
+}
+}
+
+Connection &GlobalConnection()
+{
+    static Connection connection;
+    return connection;
+}
+
+Recordset &GlobalRecordset()
+{
+    static Recordset recordset;
+    return recordset;
+}
+
+void ConnectDB()
+{
+    Connection &connection = GlobalConnection();
+    // A user action in the middle of its transaction keeps its connection.
+    if (connection.inTransaction())
+        return;
+    GlobalRecordset().close();
+    try {
+        const QString path = AppPaths::databasePath();
+        const QFileInfo file(path);
+        if (!file.isFile() || file.isHidden()) {
+            if (!locateMissingDatabase(path)) {
+                showMessage(QStringLiteral("O banco de dados não foi localizado!") + CrLf
+                                + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
+                                + QString::fromUtf8(BuildSettings::VendorSupportEmail),
+                            MsgIcon::Exclamation);
+                connection.close();
+                platform().exitProgram(0);
+                return;
+            }
+        }
+        // The copy just made is the program's database from now on, so this opening uses it too.
+        connection.open(path);
+    } catch (const std::exception &) {
+        connectionFailed();
+    }
+}
+
+void FechaDB()
+{
+    try {
+        GlobalRecordset().close();
+        // Inside a user action's transaction the connection stays until the commit or the rollback.
+        if (!GlobalConnection().inTransaction())
+            GlobalConnection().close();
+    } catch (const std::exception &e) {
+        showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void AbortAndCloseDB()
+{
+    GlobalConnection().rollback();
+    FechaDB();
+}
+
+void LoadIgreja()
+{
+    trapErrors(QStringLiteral("Módulo Module1"), QStringLiteral("LoadIgreja"), [](int &line) {
+        line = 10;
+        ConnectDB();
+        line = 20;
+        Recordset &rs = GlobalRecordset();
+        rs.openQuery(GlobalConnection(), QStringLiteral("Select * from TBIgreja "));
+        line = 30;
+        while (!rs.eof())
+            rs.moveNext();
+        line = 40;
+        FechaDB();
+    });
+}
+
+Transaction::Transaction()
+{
+    if (!GlobalConnection().isOpen())
+        ConnectDB();
+    GlobalConnection().begin();
+}
+
+Transaction::~Transaction()
+{
+    if (!done_)
+        GlobalConnection().rollback();
+}
+
+void Transaction::commit()
+{
+    GlobalConnection().commit();
+    done_ = true;
+}
+
+bool isProgramDatabase(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    int found = 0;
+    const char *sql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
+                      "('tbsenha', 'tbigreja', 'tbcaixa', 'tbcontas', 'tbsaldoinicial')";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        found = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return found == 5;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The one connection and the one recordset of the program, and the routines that open and close them.
+#include "db/Connection.h"
+#include "db/Recordset.h"
+
+Connection &GlobalConnection();
+Recordset &GlobalRecordset();
+
+// Opens the database file on the global connection, closing it first when open (unless it holds a
+// transaction, which stays as it is). A missing file is located with the user's help; any failure is
+// shown in its own box and leaves the connection closed.
+void ConnectDB();
+// Closes the recordset and the connection; a connection holding an open transaction stays open
+// (the transaction's end or the error report closes it).
+void FechaDB();
+// Rolls back an open transaction and closes everything (the error report's step).
+void AbortAndCloseDB();
+// Opens the database and closes it again.
+void LoadIgreja();
+
+// One user action that writes more than one row: begin on the global connection,
+// commit() at the end; leaving the scope without commit rolls back.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    bool done_ = false;
+};
+
+// Checks that a file is an SQLite database holding this program's tables.
+bool isProgramDatabase(const QString &path);

@@ -1,0 +1,44 @@
+#include "db/Collation.h"
+#include "db/DbError.h"
+#include "db/Module1.h"
+#include "support/TestDatabase.h"
+
+namespace {
+TEST(Collation, FoldsCaseKeepsAccentsAndSortsInPortugueseOrder)
+{
+    EXPECT_TRUE(sameName(QStringLiteral("ção"), QStringLiteral("ÇÃO")));
+    EXPECT_TRUE(sameName("Dizimos", "DIZIMOS"));
+    EXPECT_FALSE(sameName(QStringLiteral("MISSÕES"), "MISSOES"));
+    EXPECT_FALSE(sameName("SEDE ", "SEDE"));
+    EXPECT_LT(compareNames(" ANÔNIMOS", "ANA"), 0) << "a leading blank sorts first";
+    EXPECT_LT(compareNames("AGUA", QStringLiteral("ÁGUA")), 0);
+    EXPECT_LT(compareNames(QStringLiteral("ÁGUA"), "AGULHA"), 0);
+    EXPECT_LT(compareNames(QStringLiteral("ÁGUA"), "Z"), 0);
+    EXPECT_LT(compareNames("10", "9"), 0);
+}
+
+class SqlFunctionsTest : public DatabaseTest {};
+
+TEST_F(SqlFunctionsTest, QueriesCompareAndOrderNamesWithTheCollation)
+{
+    for (const char *name : {"ZECA", "água", "AGUA", "ÁGUA"})
+        exec("INSERT INTO TBAcessos (Quem) VALUES (?)", {QString::fromUtf8(name)});
+    ConnectDB();
+    QStringList order;
+    for (const Row &r : GlobalConnection().query("SELECT Quem FROM TBAcessos ORDER BY Quem, Codigo"))
+        order << r["Quem"];
+    EXPECT_EQ(order, (QStringList{"AGUA", QStringLiteral("água"), QStringLiteral("ÁGUA"), "ZECA"}));
+    EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBAcessos WHERE Quem = ?", {QStringLiteral("ÁGUA")}).toInt(), 2);
+}
+
+TEST_F(SqlFunctionsTest, AmountsAreSummedInCentavosAndABadAmountIsAnError)
+{
+    ConnectDB();
+    Connection &c = GlobalConnection();
+    EXPECT_EQ(c.scalar("SELECT SUM(CENTAVOS(v)) FROM (SELECT '1.234,56' AS v UNION ALL SELECT '0,10' UNION ALL SELECT '-1,00')").toLongLong(),
+              123366);
+    EXPECT_EQ(c.scalar("SELECT VALORTEXTO(SUM(CENTAVOS(v))) FROM (SELECT '0,10' AS v UNION ALL SELECT '0,20')").toString(), "0,30");
+    EXPECT_THROW(c.scalar("SELECT SUM(CENTAVOS(v)) FROM (SELECT '1,00' AS v UNION ALL SELECT 'ABC')"), DbError);
+    EXPECT_THROW(c.scalar("SELECT CENTAVOS('')"), DbError);
+}
+}
