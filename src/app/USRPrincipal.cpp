@@ -4,6 +4,7 @@
 #include "app/ModuleWindows.h"
 #include "app/Session.h"
 #include "common/ErrorReport.h"
+#include "common/ImageButton.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
 #include "db/MAlterarBD.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -43,7 +43,7 @@ QStyle::StandardPixmap pictureOf(const QString &button)
         {QStringLiteral("orçamento"), QStyle::SP_FileDialogNewFolder},
         {QStringLiteral("caixa"), QStyle::SP_DriveHDIcon},
         {QStringLiteral("dizimos"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("senha"), QStyle::SP_VistaShield},
+        {QStringLiteral("senha"), QStyle::SP_DialogYesButton},
         {QStringLiteral("RelAcessos"), QStyle::SP_FileDialogToParent},
         {QStringLiteral("relatórios"), QStyle::SP_ComputerIcon},
     };
@@ -80,36 +80,28 @@ USRPrincipal::USRPrincipal(qint64 userCodigo, const QString &user, QWidget *pare
     auto *row = new QHBoxLayout(frame);
     row->setSpacing(twips(1200 - 1155));
     auto addButton = [&](const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap pic) {
-        auto *b = new QToolButton(frame);
+        auto *b = new ImageButton(caption, style()->standardIcon(pic), frame);
         b->setObjectName(name);
-        b->setText(caption);
         b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(pic));
-        b->setIconSize(QSize(28, 28));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setFixedSize(twips(1155), twips(1035));
-        b->setFocusPolicy(Qt::StrongFocus);
         QFont f(QStringLiteral("Tahoma"));
         f.setPointSizeF(name == QStringLiteral("congregação") ? 6.75 : 8.25);
         f.setBold(true);
         b->setFont(f);
-        b->setStyleSheet(QStringLiteral("QToolButton { color: black; background: rgb(240, 240, 240); "
-                                        "border: 1px solid #a0a0a0; border-radius: 3px; }"
-                                        "QToolButton:hover { background: rgb(225, 235, 250); }"));
         row->addWidget(b);
         return b;
     };
     for (const ModuleEntry &entry : moduleTable()) {
-        QToolButton *b = addButton(entry.button, entry.caption, entry.tooltip, pictureOf(entry.button));
+        ImageButton *b = addButton(entry.button, entry.caption, entry.tooltip, pictureOf(entry.button));
         const QString button = entry.button;
         if (button == QStringLiteral("igreja"))
-            connect(b, &QToolButton::clicked, this, [this] { igreja_Click(); });
+            connect(b, &ImageButton::clicked, this, [this] { igreja_Click(); });
         else
-            connect(b, &QToolButton::clicked, this, [this, button] { moduleClicked(button); });
+            connect(b, &ImageButton::clicked, this, [this, button] { moduleClicked(button); });
     }
-    QToolButton *sair = addButton(QStringLiteral("sair"), QStringLiteral("Sair"), QStringLiteral("Sair do Sistema"),
+    ImageButton *sair = addButton(QStringLiteral("sair"), QStringLiteral("Sair"), QStringLiteral("Sair do Sistema"),
                                   QStyle::SP_DialogCloseButton);
-    connect(sair, &QToolButton::clicked, this, [this] { sair_Click(); });
+    connect(sair, &ImageButton::clicked, this, [this] { sair_Click(); });
     row->addStretch();
 
     auto *picture = new QLabel(central);
