@@ -1,11 +1,10 @@
+#include "app/Application.h"
 #include "app/UsrLogin.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Bressomirel"));
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("Bressomirel"));
     UsrLogin login;
     login.show();
     return app.exec();
