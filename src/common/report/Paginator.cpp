@@ -1,0 +1,128 @@
+#include "common/report/Paginator.h"
+
+#include "common/Platform.h"
+#include "common/Calendar.h"
+
+namespace report {
+
+QSize pageSizeInTwips(const QPageSize &pageSize, QPageLayout::Orientation orientation)
+{
+    const QSizeF mm = pageSize.size(QPageSize::Millimeter);
+    const QSize twips(qRound(mm.width() * TwipsPerInch / 25.4), qRound(mm.height() * TwipsPerInch / 25.4));
+    return orientation == QPageLayout::Landscape ? twips.transposed() : twips;
+}
+
+namespace {
+
+class Paginator {
+public:
+    Paginator(const ReportLayout &layout, const Rows &rows)
+        : layout_(layout), rows_(rows), printDate_(longDate(platform().now().date()))
+    {
+        const QSize size = pageSizeInTwips(layout.pageSize, layout.orientation);
+        model_.caption = layout.caption;
+        model_.pageSize = layout.pageSize;
+        model_.orientation = layout.orientation;
+        model_.pageWidth = size.width();
+        model_.pageHeight = size.height();
+        footerTop_ = size.height() - layout.margins.bottom - layout.pageFooter.height;
+    }
+
+    PageModel run()
+    {
+        startPage(true, 0);
+        for (qsizetype i = 0; i < rows_.size(); ++i) {
+            makeRoomFor(layout_.detail.height, i);
+            place(layout_.detail, rows_[i]);
+            lastOnPage_ = i;
+        }
+        makeRoomFor(layout_.reportFooter.height, rows_.size());
+        place(layout_.reportFooter, rowAt(rows_.size() - 1));
+        finishPage();
+        return std::move(model_);
+    }
+
+private:
+    const Row &rowAt(qsizetype i) const
+    {
+        static const Row none;
+        if (rows_.isEmpty())
+            return none;
+        return rows_[qBound<qsizetype>(0, i, rows_.size() - 1)];
+    }
+
+    void startPage(bool first, qsizetype nextRow)
+    {
+        model_.pages.append(Page());
+        y_ = layout_.margins.top;
+        lastOnPage_ = -1;
+        if (first)
+            place(layout_.reportHeader, rowAt(nextRow));
+        place(layout_.pageHeader, rowAt(nextRow));
+        bodyTop_ = y_;
+    }
+
+    void finishPage()
+    {
+        const qsizetype footerRow = lastOnPage_ >= 0 ? lastOnPage_ : rows_.size() - 1;
+        y_ = footerTop_;
+        place(layout_.pageFooter, rowAt(footerRow));
+    }
+
+    // A band that does not fit below what the page holds goes to a new page; on a page with nothing
+    // below its headers it is placed all the same, so that an oversized band cannot loop for ever.
+    void makeRoomFor(int height, qsizetype nextRow)
+    {
+        if (y_ + height <= footerTop_ || y_ == bodyTop_)
+            return;
+        finishPage();
+        startPage(false, nextRow);
+    }
+
+    void place(const Section &section, const Row &row)
+    {
+        Page &page = model_.pages.last();
+        const int x = layout_.margins.left;
+        const int y = y_;
+        auto at = [x, y](const Box &b) { return Box{b.left + x, b.top + y, b.width, b.height}; };
+        auto addText = [&](const QString &text, const Box &box, const Font &font, Align align) {
+            if (!text.isEmpty())
+                page.texts.append({text, at(box), font, align});
+        };
+        for (const Item &item : section.items) {
+            if (const auto *label = std::get_if<Label>(&item)) {
+                addText(label->text, label->box, label->font, label->align);
+            } else if (const auto *field = std::get_if<Field>(&item)) {
+                addText(row.text(field->column), field->box, field->font, field->align);
+            } else if (const auto *date = std::get_if<PrintDate>(&item)) {
+                addText(printDate_, date->box, date->font, date->align);
+            } else if (const auto *rule = std::get_if<Rule>(&item)) {
+                const QPoint from(rule->left + x, rule->top + y);
+                const QPoint to = rule->orientation == Qt::Horizontal ? from + QPoint(rule->length, 0)
+                                                                      : from + QPoint(0, rule->length);
+                page.rules.append({QLine(from, to), rule->thickness});
+            } else if (const auto *picture = std::get_if<Picture>(&item)) {
+                page.pictures.append({picture->resource, at(picture->box)});
+            }
+        }
+        y_ += section.height;
+    }
+
+    const ReportLayout &layout_;
+    const Rows &rows_;
+    const QString printDate_;
+    PageModel model_;
+    int y_ = 0;
+    int bodyTop_ = 0;
+    int footerTop_ = 0;
+    qsizetype lastOnPage_ = -1;
+};
+
+} // namespace
+
+PageModel paginate(const ReportLayout &layout, const Rows &rows)
+{
+    return Paginator(layout, rows).run();
+}
+
+} // namespace report

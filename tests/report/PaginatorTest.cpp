@@ -1,0 +1,247 @@
+#include "ReportTestSupport.h"
+
+#include "common/ScriptedPlatform.h"
+#include "common/report/Paginator.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace report;
+using namespace reporttest;
+
+namespace {
+
+// A4 portrait (16838 twips high), margins top 850 and bottom 650, so the page footer starts at
+// 16838 - 650 - 400 = 15788. Page 1 has 850 + 1000 + 300 = 2150 above its first line and holds
+// (15788 - 2150) / 500 = 27 lines; the other pages start at 1150 and hold 29.
+constexpr int FooterTop = 15788;
+constexpr int FirstPageLines = 27;
+constexpr int OtherPageLines = 29;
+
+ReportLayout testLayout()
+{
+    ReportLayout layout;
+    layout.caption = QStringLiteral("Teste");
+    layout.reportHeader = {1000, {Label{QStringLiteral("CABEÇALHO DO RELATÓRIO"), {0, 0, 5000, 300}}}};
+    layout.pageHeader = {300, {Label{QStringLiteral("CABEÇALHO DA PÁGINA"), {0, 0, 3000, 300}},
+                               Field{QStringLiteral("texto"), {5000, 0, 3000, 300}}}};
+    layout.detail = {500, {Field{QStringLiteral("texto"), {0, 0, 3000, 500}}}};
+    layout.pageFooter = {400, {Rule{0, 53, 10185}, Label{QStringLiteral("RODAPÉ"), {0, 100, 3000, 200}},
+                               Field{QStringLiteral("texto"), {5000, 100, 3000, 200}},
+                               PrintDate{{7000, 100, 3000, 200}}}};
+    layout.reportFooter = {600, {Label{QStringLiteral("FIM DO RELATÓRIO"), {0, 0, 3000, 300}}}};
+    return layout;
+}
+
+// The detail lines of a page, top to bottom: the texts at the detail field's left edge and height.
+QStringList detailLines(const Page &page)
+{
+    QStringList lines;
+    for (const PageText &t : page.texts)
+        if (t.box.left == 850 && t.box.height == 500)
+            lines << t.text;
+    return lines;
+}
+
+QString textAt(const Page &page, int left, int top)
+{
+    for (const PageText &t : page.texts)
+        if (t.box.left == left && t.box.top == top)
+            return t.text;
+    return QStringLiteral("<nada>");
+}
+
+class PaginatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = setPlatform(&scripted); }
+    void TearDown() override { setPlatform(previous_); }
+    ScriptedPlatform scripted;
+
+private:
+    Platform *previous_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(PaginatorTest, ReportHeaderOnFirstPageOnlyAndPageFrameOnEveryPage)
+{
+    const PageModel model = paginate(testLayout(), numberedRows(QStringLiteral("texto"), 60));
+
+    ASSERT_EQ(model.pages.size(), 3); // 27 + 29 + 4 lines
+    EXPECT_EQ(model.caption, QStringLiteral("Teste"));
+    EXPECT_EQ(model.pageWidth, 11906);
+    EXPECT_EQ(model.pageHeight, 16838);
+    for (int i = 0; i < model.pages.size(); ++i) {
+        const Page &page = model.pages[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(textsOf(page).contains(QStringLiteral("CABEÇALHO DO RELATÓRIO")), i == 0);
+        EXPECT_EQ(textsOf(page).count(QStringLiteral("FIM DO RELATÓRIO")), i == 2 ? 1 : 0);
+        const PageText *footer = findText(page, QStringLiteral("RODAPÉ"));
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->box.top, FooterTop + 100);
+        ASSERT_EQ(page.rules.size(), 1);
+        EXPECT_EQ(page.rules[0].line, QLine(850, FooterTop + 53, 850 + 10185, FooterTop + 53));
+        EXPECT_EQ(findText(page, QStringLiteral("CABEÇALHO DA PÁGINA"))->box.top, i == 0 ? 1850 : 850);
+    }
+    EXPECT_EQ(findText(model.pages[0], QStringLiteral("CABEÇALHO DO RELATÓRIO"))->box.top, 850);
+}
+
+TEST_F(PaginatorTest, LinesFlowOnToTheNextPagesInTheGivenOrder)
+{
+    const Rows rows = numberedRows(QStringLiteral("texto"), 60);
+    const PageModel model = paginate(testLayout(), rows);
+
+    QStringList printed;
+    for (const Page &page : model.pages)
+        printed << detailLines(page);
+    QStringList expected;
+    for (const Row &r : rows)
+        expected << r.text(QStringLiteral("texto"));
+    EXPECT_EQ(printed, expected);
+
+    EXPECT_EQ(detailLines(model.pages[0]).size(), FirstPageLines);
+    EXPECT_EQ(detailLines(model.pages[1]).size(), OtherPageLines);
+    EXPECT_EQ(textAt(model.pages[0], 850, 2150), QStringLiteral("linha 1"));
+    EXPECT_EQ(textAt(model.pages[0], 850, 2150 + 26 * 500), QStringLiteral("linha 27"));
+    EXPECT_EQ(textAt(model.pages[1], 850, 1150), QStringLiteral("linha 28"));
+    for (const Page &page : model.pages)
+        for (const PageText &t : page.texts)
+            if (t.box.height == 500) {
+                EXPECT_LE(t.box.top + t.box.height, FooterTop) << t.text.toStdString();
+            }
+    // The report footer follows the last line.
+    EXPECT_EQ(findText(model.pages[2], QStringLiteral("FIM DO RELATÓRIO"))->box.top, 1150 + 4 * 500);
+}
+
+TEST_F(PaginatorTest, HeaderFieldsShowThePagesFirstRowAndFooterFieldsItsLast)
+{
+    const PageModel model = paginate(testLayout(), numberedRows(QStringLiteral("texto"), 60));
+
+    const struct {
+        int page;
+        QString header, footer;
+    } cases[] = {{0, "linha 1", "linha 27"}, {1, "linha 28", "linha 56"}, {2, "linha 57", "linha 60"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        const int headerTop = c.page == 0 ? 1850 : 850;
+        EXPECT_EQ(textAt(model.pages[c.page], 850 + 5000, headerTop), c.header);
+        EXPECT_EQ(textAt(model.pages[c.page], 850 + 5000, FooterTop + 100), c.footer);
+    }
+}
+
+TEST_F(PaginatorTest, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn)
+{
+    const PageModel model = paginate(testLayout(), numberedRows(QStringLiteral("texto"), FirstPageLines));
+
+    ASSERT_EQ(model.pages.size(), 2);
+    EXPECT_EQ(detailLines(model.pages[0]).size(), FirstPageLines);
+    EXPECT_FALSE(textsOf(model.pages[0]).contains(QStringLiteral("FIM DO RELATÓRIO")));
+    const Page &last = model.pages[1];
+    EXPECT_TRUE(detailLines(last).isEmpty());
+    EXPECT_EQ(findText(last, QStringLiteral("FIM DO RELATÓRIO"))->box.top, 1150);
+    EXPECT_NE(findText(last, QStringLiteral("CABEÇALHO DA PÁGINA")), nullptr);
+    EXPECT_NE(findText(last, QStringLiteral("RODAPÉ")), nullptr);
+    EXPECT_EQ(textAt(last, 850 + 5000, FooterTop + 100), QStringLiteral("linha 27"));
+}
+
+TEST_F(PaginatorTest, NoRowsGiveOnePageWithTheFrameAndNoFieldText)
+{
+    const PageModel model = paginate(testLayout(), {});
+
+    ASSERT_EQ(model.pages.size(), 1);
+    EXPECT_EQ(textsOf(model.pages[0]),
+              (QStringList{"CABEÇALHO DO RELATÓRIO", "CABEÇALHO DA PÁGINA", "FIM DO RELATÓRIO", "RODAPÉ",
+                           "terça-feira, 15 de dezembro de 2026"}));
+}
+
+TEST_F(PaginatorTest, FieldsFindTheirColumnIgnoringCaseAndNullPrintsNothing)
+{
+    ReportLayout layout;
+    layout.detail = {300, {Field{QStringLiteral("email"), {0, 0, 3000, 300}}}};
+    const struct {
+        const char *name;
+        Row row;
+        QStringList printed;
+    } cases[] = {
+        {"column written with capitals", row({{"Email", "a@b.org"}}), {"a@b.org"}},
+        {"field and column differ in case", row({{"EMAIL", "c@d.org"}}), {"c@d.org"}},
+        {"Null", row({{"Email", QVariant()}}), {}},
+        {"empty text", row({{"Email", ""}}), {}},
+        {"column missing", row({{"telefone", "1234"}}), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textsOf(paginate(layout, {c.row}).pages[0]), c.printed);
+    }
+}
+
+TEST_F(PaginatorTest, PrintDateIsTodayInTheLongForm)
+{
+    ReportLayout layout;
+    layout.pageFooter = {300, {PrintDate{{0, 0, 3000, 300}, {QStringLiteral("Arial"), 8.25}}}};
+    const struct {
+        QDate today;
+        QString printed;
+    } cases[] = {
+        {QDate(2026, 12, 15), "terça-feira, 15 de dezembro de 2026"},
+        {QDate(2024, 2, 29), "quinta-feira, 29 de fevereiro de 2024"},
+        {QDate(2026, 3, 1), "domingo, 1 de março de 2026"},
+        {QDate(2027, 1, 2), "sábado, 2 de janeiro de 2027"},
+    };
+    for (const auto &c : cases) {
+        scripted.fixedNow = QDateTime(c.today, QTime(23, 59));
+        const Page page = paginate(layout, {}).pages[0];
+        ASSERT_EQ(page.texts.size(), 1);
+        EXPECT_EQ(page.texts[0].text, c.printed);
+        EXPECT_EQ(page.texts[0].font.family, QStringLiteral("Arial"));
+    }
+}
+
+TEST_F(PaginatorTest, ItemsArePlacedFromThePaperCornerInThePagesOrientation)
+{
+    ReportLayout layout;
+    layout.orientation = QPageLayout::Landscape;
+    layout.margins = {500, 400, 600, 700};
+    layout.reportHeader = {2000, {Picture{QStringLiteral(":/nada.png"), {76, 76, 1440, 1100}},
+                                  Rule{100, 200, 3000, 30, Qt::Vertical}}};
+    layout.pageFooter = {300, {Label{QStringLiteral("rodapé"), {10, 20, 3000, 250}, {}, Align::Right}}};
+    const PageModel model = paginate(layout, {});
+
+    EXPECT_EQ(model.pageWidth, 16838);
+    EXPECT_EQ(model.pageHeight, 11906);
+    const Page &page = model.pages[0];
+    ASSERT_EQ(page.pictures.size(), 1);
+    EXPECT_EQ(page.pictures[0].box.left, 576);
+    EXPECT_EQ(page.pictures[0].box.top, 476);
+    EXPECT_EQ(page.rules[0].line, QLine(600, 600, 600, 3600));
+    EXPECT_EQ(page.rules[0].thickness, 30);
+    ASSERT_EQ(page.texts.size(), 1);
+    EXPECT_EQ(page.texts[0].box.left, 510);
+    EXPECT_EQ(page.texts[0].box.top, 11906 - 700 - 300 + 20);
+    EXPECT_EQ(page.texts[0].align, Align::Right);
+}
+
+TEST_F(PaginatorTest, BandHigherThanAPageStillPrintsOnePerPage)
+{
+    ReportLayout layout = testLayout();
+    layout.detail.height = 20000;
+    const PageModel model = paginate(layout, numberedRows(QStringLiteral("texto"), 3));
+
+    ASSERT_EQ(model.pages.size(), 4); // one line a page, then the report footer
+    EXPECT_TRUE(textsOf(model.pages[2]).contains(QStringLiteral("linha 3")));
+    EXPECT_TRUE(textsOf(model.pages[3]).contains(QStringLiteral("FIM DO RELATÓRIO")));
+}
+
+TEST_F(PaginatorTest, HundredThousandRowsPaginateQuickly)
+{
+    const Rows rows = numberedRows(QStringLiteral("texto"), 100000);
+    QElapsedTimer timer;
+    timer.start();
+    const PageModel model = paginate(testLayout(), rows);
+    EXPECT_LT(timer.elapsed(), 3000);
+
+    // 27 on the first page, 29 on each of the others: 99973 / 29 rounded up is 3448 more pages.
+    ASSERT_EQ(model.pages.size(), 3449);
+    EXPECT_EQ(detailLines(model.pages.last()).last(), QStringLiteral("linha 100000"));
+    EXPECT_TRUE(textsOf(model.pages.last()).contains(QStringLiteral("FIM DO RELATÓRIO")));
+}
