@@ -72,11 +72,11 @@ Connection::~Connection()
     close();
 }
 
-void Connection::open(const QString &path)
+void Connection::openFile(const QString &path, int flags)
 {
     close();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
@@ -87,6 +87,11 @@ void Connection::open(const QString &path)
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     registerExtensions();
+}
+
+void Connection::open(const QString &path)
+{
+    openFile(path, SQLITE_OPEN_READWRITE);
     // A file that is not a database is only found out on the first read.
     try {
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -98,18 +103,7 @@ void Connection::open(const QString &path)
 
 void Connection::create(const QString &path)
 {
-    close();
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close_v2(db);
-        throw DbError(rc, message);
-    }
-    db_ = db;
-    path_ = path;
-    sqlite3_extended_result_codes(db_, 1);
-    registerExtensions();
+    openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 void Connection::registerExtensions()

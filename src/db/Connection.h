@@ -44,6 +44,7 @@ public:
     bool tableExists(const QString &table);
 
 private:
+    void openFile(const QString &path, int flags);
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
     void bind(sqlite3_stmt *stmt, const QVariantList &params);
     [[noreturn]] void fail(int code) const;
