@@ -1,0 +1,130 @@
+#pragma once
+// The stored form of the chart of accounts: accounts (TBContas) and accounting classes
+// (TBSubContas), the value sets of their columns, and the table that turns a category option of
+// the accounts window into stored values. Postings, budget lines and reports find an account or a
+// class again by these exact texts, so every writer of the two tables takes them from here.
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Connection;
+class Row;
+
+namespace accounts {
+
+// TipoDC: the side of an account or a class.
+namespace TipoDC {
+inline const QString Debito = QStringLiteral("D");  // money out
+inline const QString Credito = QStringLiteral("C"); // money in
+} // namespace TipoDC
+
+// FlagSimNao: the tithe flag `dizimos`, and "NÃO" in `Pastor` for an account without an owner.
+namespace FlagSimNao {
+inline const QString Sim = QStringLiteral("SIM");
+inline const QString Nao = QStringLiteral("NÃO");
+} // namespace FlagSimNao
+
+// The binding of the head church's accounts and classes.
+inline const QString Sede = QStringLiteral("SEDE");
+
+// IdConta: the kind code of an account; accounts of no particular kind have none (NULL).
+namespace IdConta {
+inline const QString Dizimo = QStringLiteral("D");
+inline const QString Oferta = QStringLiteral("O");
+inline const QString OfertaMissionaria = QStringLiteral("OM");
+inline const QString OfertaEspecifica = QStringLiteral("OE");
+inline const QString SustentoPastoral = QStringLiteral("CX");
+} // namespace IdConta
+
+// ClassificacaoConta: the category of an account, stored as written (no accents in
+// "PATRIMONIO" and "MISSOES").
+namespace ClassificacaoConta {
+// receipts
+inline const QString Dizimos = QStringLiteral("DIZIMOS");   // the tenth to the national council is reckoned on these
+inline const QString NDizimos = QStringLiteral("NDIZIMOS"); // offerings that owe no tenth
+inline const QString RecuperacaoDespesas = QStringLiteral("RECUPERAÇÃO DE DESPESAS");
+inline const QString OutrasReceitas = QStringLiteral("OUTRAS RECEITAS");
+// payments
+inline const QString Patrimonio = QStringLiteral("PATRIMONIO");
+inline const QString CausasLocais = QStringLiteral("CAUSAS LOCAIS");
+inline const QString AcaoSocial = QStringLiteral("AÇÃO SOCIAL");
+inline const QString OutrasDespesas = QStringLiteral("OUTRAS DESPESAS");
+inline const QString Missoes = QStringLiteral("MISSOES");
+inline const QString SustentoPastoral = QStringLiteral("SUSTENTO PASTORAL");
+inline const QString Evangelismo = QStringLiteral("EVANGELISMO"); // only the evangelists' accounts
+} // namespace ClassificacaoConta
+
+// A fixed text that ends in a blank followed directly by a person's or a congregation's name
+// ("DIZIMOS " + "SEDE" gives "DIZIMOS SEDE").
+inline QString ContaPessoal(const QString &prefix, const QString &name)
+{
+    return prefix + name;
+}
+
+// The pastoral-support class of a congregation, made by the pastors register and named by the
+// pastoral-support accounts of the congregation's pastors.
+inline QString pastoralSupportClass(const QString &congregacao)
+{
+    return ContaPessoal(QStringLiteral("SUSTENTO PASTORAL "), congregacao);
+}
+
+// One TBContas row. Codigo is 0 for a row not yet stored; it is never written.
+struct ContaRow {
+    qint64 Codigo = 0;
+    QString conta;
+    QString tipo;
+    QString subconta;
+    QString vinculo;
+    QString dizimos = FlagSimNao::Nao;
+    QString Pastor = FlagSimNao::Nao;
+    QString Classificacao;
+    std::optional<QString> ID; // none: the column stays NULL (read back as empty text)
+
+    friend bool operator==(const ContaRow &, const ContaRow &) = default;
+};
+
+// One TBSubContas row.
+struct SubContaRow {
+    qint64 Codigo = 0;
+    QString subconta;
+    QString tipo;
+    QString vinculo;
+    std::optional<QString> Pastor; // only the pastoral-support class of a congregation has one
+
+    friend bool operator==(const SubContaRow &, const SubContaRow &) = default;
+};
+
+// A stored row read back (Codigo included); a NULL column reads as the empty text, and a NULL or
+// empty `ID`/`Pastor` as none.
+ContaRow contaFromRow(const Row &row);
+SubContaRow subContaFromRow(const Row &row);
+
+// Appends the row (Codigo is ignored) and returns its new key. Every value is bound.
+qint64 appendConta(Connection &connection, const ContaRow &row);
+qint64 appendSubConta(Connection &connection, const SubContaRow &row);
+
+// The accounts whose name is exactly `conta` (letter case and blanks included), in stored order.
+// Postings find their account this way.
+QList<ContaRow> accountsNamedExactly(Connection &connection, const QString &conta);
+
+// The accounts window's category options: which frame holds the option and what it stores.
+enum class CategoryFrame { Credit, Debit };
+
+struct CategoryOption {
+    QString option;  // the option button's object name
+    CategoryFrame frame;
+    QString caption;
+    QString Classificacao;
+    std::optional<QString> ID;
+    QString dizimos;
+};
+
+// The 13 options, credit frame first, each frame from top to bottom.
+const QList<CategoryOption> &categoryOptions();
+// The option of that object name, or nullptr.
+const CategoryOption *categoryOption(const QString &option);
+// The option whose account is made for one pastor ("Sustento Pastoral").
+inline const QString PastoralSupportOption = QStringLiteral("Option15");
+
+} // namespace accounts
