@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+
+class ListView;
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+
+// The accounting classes of the chart: registers and deletes classes.
+class USRCadastro_de_SubConta : public QDialog {
+    Q_OBJECT
+public:
+    explicit USRCadastro_de_SubConta(QWidget *parent = nullptr);
+
+private:
+    void buildControls();
+    void Form_Load();
+    void Cadastra_Click();
+    void Exclui_Click();
+    void Limpa_Click();
+    void CBNome_Click();
+    void LstEnquadramento_ItemClick(QTreeWidgetItem *item);
+    void LoadSubConta();
+    void LoadSubContaIndividual();
+    void limpar();
+    QString tickedType() const;
+
+    QComboBox *CBNome = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QButtonGroup *typePair = nullptr;
+    QPushButton *Exclui = nullptr;
+    QPushButton *Limpa = nullptr;
+    QPushButton *Cadastra = nullptr;
+    ListView *LstEnquadramento = nullptr;
+    QComboBox *CBCodigo = nullptr;
+};
