@@ -184,8 +184,9 @@ TEST_F(AccountRulesTest, RenameAppliesTheNameChecksAndTouchesOnlyTheName)
     renameAccount(GlobalConnection(), luz, QStringLiteral("ENERGIA SEDE"));
     const Row after = account(QStringLiteral("ENERGIA SEDE"));
     for (const QString &column : before.columns()) {
-        if (column != QStringLiteral("conta"))
+        if (column != QStringLiteral("conta")) {
             EXPECT_EQ(after.value(column), before.value(column)) << column.toStdString();
+        }
     }
 }
 

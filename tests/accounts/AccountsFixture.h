@@ -61,10 +61,16 @@ T *control(QDialog &window, const QString &name)
     return found;
 }
 
+// Types the text key by key; letters the test keyboard has no key for are entered as typed text.
 inline void typeInto(QComboBox *combo, const QString &text)
 {
     combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(combo->lineEdit(), char(c.unicode()));
+        else
+            combo->lineEdit()->insert(QString(c));
+    }
 }
 
 // Picks the item at `index` as the user does (the list's "click").
