@@ -1,0 +1,74 @@
+#include "users/AccessLogRules.h"
+
+#include "app/ModuleTable.h"
+#include "common/Calendar.h"
+#include "db/Collation.h"
+#include "db/Module1.h"
+#include "users/UserRules.h"
+
+#include <algorithm>
+
+namespace {
+
+QStringList sortedByName(QStringList texts)
+{
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    return texts;
+}
+
+QString yearFirst(const QString &storedDay, const QString &hora)
+{
+    const QDate day = fromIsoDate(storedDay);
+    return day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + hora : QString();
+}
+
+} // namespace
+
+QList<QStringList> readAccesses(const AccessQuery &query)
+{
+    QString sql = QStringLiteral("SELECT Codigo, Dia, Hora, \"movimentação\", Formulario, Quem FROM TBAcessos "
+                                 "WHERE Dia BETWEEN ? AND ?");
+    QVariantList params = {isoDate(query.from), isoDate(query.to)};
+    switch (query.filter) {
+    case AccessFilter::Module:
+        sql += QStringLiteral(" AND Formulario = ? ORDER BY Dia, Codigo");
+        params << query.picked;
+        break;
+    case AccessFilter::User:
+        sql += QStringLiteral(" AND Quem = ? ORDER BY Dia, Codigo");
+        params << query.picked;
+        break;
+    case AccessFilter::None:
+    case AccessFilter::All:
+        sql += QStringLiteral(" ORDER BY Dia DESC, Codigo DESC");
+        break;
+    }
+    ConnectDB();
+    const Rows found = GlobalConnection().query(sql, params);
+    FechaDB();
+
+    QList<QStringList> list;
+    list.reserve(found.size());
+    for (const Row &r : found) {
+        const QString dia = r.text(QStringLiteral("Dia"));
+        const QString hora = r.text(QStringLiteral("Hora"));
+        list.append({r.text(QStringLiteral("Codigo")), displayStoredDate(dia), hora,
+                     r.text(QStringLiteral("movimentação")), r.text(QStringLiteral("Formulario")),
+                     r.text(QStringLiteral("Quem")), yearFirst(dia, hora)});
+    }
+    return list;
+}
+
+QStringList moduleFilterTexts()
+{
+    QStringList texts = {SignInFormulario};
+    for (const ModuleEntry &entry : moduleTable())
+        texts << entry.formulario;
+    return sortedByName(texts);
+}
+
+QStringList userFilterNames()
+{
+    return sortedByName(userNames());
+}
