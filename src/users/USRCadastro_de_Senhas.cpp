@@ -279,7 +279,6 @@ void USRCadastro_de_Senhas::LoadUsuariosclick()
         const QList<UserRow> users = usersNamed(CBNome->currentText());
         showUsers(users);
         line = 30;
-        untickRights();
         if (users.isEmpty())
             return;
         // Of several rows under one name (older databases), the first read decides.

@@ -6,6 +6,7 @@
 #include "app/UsrLogin.h"
 
 #include <QDialog>
+#include <QTreeWidget>
 
 namespace {
 
@@ -61,6 +62,25 @@ TEST_F(NewUserSignInTest, AUserAddedHereSignsInAndOpensExactlyTheModulesTicked)
     EXPECT_EQ(opened, (QStringList{"Entrada no Livro Caixa", QStringLiteral("Relatório de Acessos")}));
     EXPECT_TRUE(scripted.modalWindows.contains("UsrRelAcessos"));
     EXPECT_FALSE(scripted.modalWindows.contains("USRCadastro_de_Senhas"));
+
+    // The first user signs in again, reads today's log and prints it.
+    delete login->mainWindow();
+    signIn(TestFirstUser, TestFirstPassword);
+    ASSERT_NE(login->mainWindow(), nullptr);
+    scripted.modalWindows.clear();
+    int listed = -1;
+    scripted.modalHandlers.enqueue([&](QDialog *viewer) {
+        viewer->findChild<QAbstractButton *>("Option1")->click();
+        listed = viewer->findChild<QTreeWidget *>("LstAcessos")->topLevelItemCount();
+        viewer->findChild<QAbstractButton *>("imprimiracessos")->click();
+    });
+    login->mainWindow()->findChild<QAbstractButton *>("RelAcessos")->click();
+    EXPECT_EQ(scripted.modalWindows, (QStringList{"UsrRelAcessos", "ReportViewer"}));
+    // Tesoureira's two entries, then the first user's sign-in and entry into the log viewer.
+    EXPECT_EQ(listed, 4);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TBRelAcessos").toInt(), 12 + 4);
+    EXPECT_EQ(scalar("SELECT Mov FROM TBRelAcessos WHERE Dia = '15/12/2026' ORDER BY rowid LIMIT 1").toString(),
+              QStringLiteral("Entrada no Relatório de Acessos"));
 }
 
 TEST_F(NewUserSignInTest, APasswordChangedHereIsTheOneTheSignInAccepts)
