@@ -1,4 +1,10 @@
 #include "app/ModuleWindows.h"
+#include "church/USRCadastro_de_Congregacoes.h"
+#include "church/USRCadastro_de_Igreja.h"
+#include "accounts/USRCadastro_de_Contas.h"
+#include "accounts/USRCadastro_de_SubConta.h"
+#include "users/USRCadastro_de_Senhas.h"
+#include "users/UsrRelAcessos.h"
 
 #include <QDialog>
 #include <QHash>
@@ -10,7 +16,14 @@ using Factory = std::function<QDialog *(QWidget *)>;
 // Each module window is added here, under its button, when it is built.
 const QHash<QString, Factory> &factories()
 {
-    static const QHash<QString, Factory> table = {};
+    static const QHash<QString, Factory> table = {
+        {QStringLiteral("igreja"), [](QWidget *parent) { return new USRCadastro_de_Igreja(parent); }},
+        {QStringLiteral("congregação"), [](QWidget *parent) { return new USRCadastro_de_Congregacoes(parent); }},
+        {QStringLiteral("conta"), [](QWidget *parent) { return new USRCadastro_de_Contas(parent); }},
+        {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
+        {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
+        {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
+    };
     return table;
 }
 }
