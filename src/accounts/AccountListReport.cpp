@@ -43,8 +43,9 @@ report::ReportLayout DRContas()
     using report::Align;
     report::ReportLayout layout = report::boundLineLayout(QStringLiteral("Cadastro de Contas"), 270,
                                                           {{QStringLiteral("conta"), 0, 4905},
-                                                           {QStringLiteral("subconta"), 5160, 4155},
-                                                           {QStringLiteral("tipo"), 9390, 765, Align::Centre}});
+                                                           {QStringLiteral("subconta"), 5160, 4050},
+                                                           {QStringLiteral("tipo"), 9240, 1020, Align::Centre}});
+    // The type column is wide enough for its title "TIPO (D/C)   " in the fonts every machine has.
     // This list also draws a rule above the logo.
     layout.reportHeader.items.prepend(report::Rule{83, 53, 10185});
     return layout;

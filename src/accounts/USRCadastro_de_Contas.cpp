@@ -19,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -146,7 +146,7 @@ void USRCadastro_de_Contas::buildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton *button : {Altera, Exclui, Limpa, Cadastra, Imprimir})
+    for (QToolButton *button : {Altera, Exclui, Limpa, Cadastra, Imprimir})
         buttons->addWidget(button);
     buttons->addStretch();
 
@@ -169,11 +169,11 @@ void USRCadastro_de_Contas::buildControls()
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(CBSubConta, qOverload<int>(&QComboBox::activated), this, [this](int index) { CBSubConta_Click(index); });
     connect(CBSubConta, &QComboBox::editTextChanged, this, [this] { CBSubconta_Change(); });
-    connect(Cadastra, &QPushButton::clicked, this, [this] { Cadastra_Click(); });
-    connect(Altera, &QPushButton::clicked, this, [this] { Altera_Click(); });
-    connect(Exclui, &QPushButton::clicked, this, [this] { Exclui_Click(); });
-    connect(Limpa, &QPushButton::clicked, this, [this] { Limpa_Click(); });
-    connect(Imprimir, &QPushButton::clicked, this, [this] { Imprimir_Click(); });
+    connect(Cadastra, &QToolButton::clicked, this, [this] { Cadastra_Click(); });
+    connect(Altera, &QToolButton::clicked, this, [this] { Altera_Click(); });
+    connect(Exclui, &QToolButton::clicked, this, [this] { Exclui_Click(); });
+    connect(Limpa, &QToolButton::clicked, this, [this] { Limpa_Click(); });
+    connect(Imprimir, &QToolButton::clicked, this, [this] { Imprimir_Click(); });
     connect(LstContas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstContas_ItemClick(item); });
     attachColumnSort(LstContas, QStringLiteral("LstContas_ColumnClick"));
 }

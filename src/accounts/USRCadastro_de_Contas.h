@@ -11,7 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
@@ -62,11 +62,11 @@ private:
     QComboBox *CBSubConta = nullptr;
     QLabel *LabelPastor = nullptr;
     QComboBox *Combo1 = nullptr;
-    QPushButton *Altera = nullptr;
-    QPushButton *Exclui = nullptr;
-    QPushButton *Limpa = nullptr;
-    QPushButton *Cadastra = nullptr;
-    QPushButton *Imprimir = nullptr;
+    QToolButton *Altera = nullptr;
+    QToolButton *Exclui = nullptr;
+    QToolButton *Limpa = nullptr;
+    QToolButton *Cadastra = nullptr;
+    QToolButton *Imprimir = nullptr;
     ListView *LstContas = nullptr;
     QComboBox *CBCodigo = nullptr;
     QLineEdit *txtEnquadra = nullptr;

@@ -14,7 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -85,7 +85,7 @@ void USRCadastro_de_SubConta::buildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton *button : {Exclui, Limpa, Cadastra})
+    for (QToolButton *button : {Exclui, Limpa, Cadastra})
         buttons->addWidget(button);
     buttons->addStretch();
 
@@ -95,9 +95,9 @@ void USRCadastro_de_SubConta::buildControls()
     main->addWidget(LstEnquadramento, 1);
 
     connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this] { CBNome_Click(); });
-    connect(Cadastra, &QPushButton::clicked, this, [this] { Cadastra_Click(); });
-    connect(Exclui, &QPushButton::clicked, this, [this] { Exclui_Click(); });
-    connect(Limpa, &QPushButton::clicked, this, [this] { Limpa_Click(); });
+    connect(Cadastra, &QToolButton::clicked, this, [this] { Cadastra_Click(); });
+    connect(Exclui, &QToolButton::clicked, this, [this] { Exclui_Click(); });
+    connect(Limpa, &QToolButton::clicked, this, [this] { Limpa_Click(); });
     connect(LstEnquadramento, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { LstEnquadramento_ItemClick(item); });
     attachColumnSort(LstEnquadramento, QStringLiteral("LstEnquadramento_ColumnClick"));

@@ -4,7 +4,7 @@
 class ListView;
 class QButtonGroup;
 class QComboBox;
-class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
@@ -31,9 +31,9 @@ private:
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QButtonGroup *typePair = nullptr;
-    QPushButton *Exclui = nullptr;
-    QPushButton *Limpa = nullptr;
-    QPushButton *Cadastra = nullptr;
+    QToolButton *Exclui = nullptr;
+    QToolButton *Limpa = nullptr;
+    QToolButton *Cadastra = nullptr;
     ListView *LstEnquadramento = nullptr;
     QComboBox *CBCodigo = nullptr;
 };

@@ -7,24 +7,26 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWidget>
 
 namespace accounts {
 
-QPushButton *imageButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+QToolButton *imageButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
                          QStyle::StandardPixmap icon)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setText(caption);
     button->setToolTip(tip);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
-    button->setFixedSize(twips(1215), twips(855));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(twips(1215), twips(900));
+    // Taking the focus on a click lets a box's leave step run before the button reads it.
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
     return button;
 }
 

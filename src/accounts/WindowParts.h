@@ -7,13 +7,13 @@
 
 class QButtonGroup;
 class QComboBox;
-class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace accounts {
 
 // An image button of the button row: icon over caption, taking the focus when clicked.
-QPushButton *imageButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+QToolButton *imageButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
                          QStyle::StandardPixmap icon);
 
 // An editable list that only takes what is typed: no completion, and Enter adds no item.
