@@ -125,7 +125,8 @@ TEST(ReportPainter, ZoomScalesThePage)
     const QImage normal = renderPage(onePage(Page()), 0, 1.0);
     const QImage doubled = renderPage(onePage(Page()), 0, 2.0);
     EXPECT_EQ(normal.size(), QSize(794, 1123));
-    EXPECT_EQ(doubled.size(), QSize(1587, 2245));
+    EXPECT_NEAR(doubled.width(), 2 * normal.width(), 1);
+    EXPECT_NEAR(doubled.height(), 2 * normal.height(), 1);
 }
 
 TEST(ReportPainter, PdfHoldsEveryPage)

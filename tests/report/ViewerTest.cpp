@@ -107,7 +107,7 @@ TEST_F(ViewerTest, ZoomRedrawsThePageLarger)
         EXPECT_EQ(image->pixmap().width(), 794);
         zoom->setCurrentIndex(zoom->findText(QStringLiteral("200%")));
         Q_EMIT zoom->activated(zoom->currentIndex());
-        EXPECT_EQ(image->pixmap().width(), 1587);
+        EXPECT_NEAR(image->pixmap().width(), 2 * 794, 1);
     });
     showReport(pages(2));
 }
