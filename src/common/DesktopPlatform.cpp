@@ -91,9 +91,9 @@ void DesktopPlatform::openUrl(const QString &url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-void DesktopPlatform::startProgram(const QString &program, const QStringList &arguments)
+bool DesktopPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
-    QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments);
 }
 
 void DesktopPlatform::exitProgram(int code)

@@ -35,7 +35,8 @@ public:
     // Lets the user pick and set up the printer; false when cancelled.
     virtual bool choosePrinter(QPrinter &printer) = 0;
     virtual void openUrl(const QString &url) = 0;
-    virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Starts a program directly (no shell); false when it could not be started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
     // Ends the program at once, without running any window's closing steps.
     virtual void exitProgram(int code) = 0;
     virtual QDateTime now() = 0;

@@ -46,9 +46,10 @@ void ScriptedPlatform::openUrl(const QString &url)
     openedUrls.append(url);
 }
 
-void ScriptedPlatform::startProgram(const QString &program, const QStringList &arguments)
+bool ScriptedPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     startedPrograms.append({program, arguments});
+    return programsStart;
 }
 
 void ScriptedPlatform::exitProgram(int code)

@@ -36,6 +36,7 @@ public:
     int printerRequests = 0;
     QStringList openedUrls;
     QList<StartedProgram> startedPrograms;
+    bool programsStart = true; // what startProgram answers
     QList<int> exitCodes;
     QDateTime fixedNow = QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0));
 
@@ -45,7 +46,7 @@ public:
     QString saveFileDialog(const QString &title, const QString &folder, const QString &filter) override;
     bool choosePrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
-    void startProgram(const QString &program, const QStringList &arguments) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
     void exitProgram(int code) override;
     QDateTime now() override;
 
