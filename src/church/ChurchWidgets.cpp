@@ -49,11 +49,12 @@ QComboBox *editableList(const QString &name, QWidget *parent, const QString &tip
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setFont(boxFont());
     list->setToolTip(tip);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
+    list->setFont(boxFont());
+    list->lineEdit()->setFont(boxFont());
     return list;
 }
 

@@ -81,7 +81,7 @@ USRCadastro_de_Congregacoes::USRCadastro_de_Congregacoes(QWidget *parent) : QDia
 void USRCadastro_de_Congregacoes::buildControls()
 {
     auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Frame1"));
+    panel->setObjectName(QStringLiteral("Painel"));
     panel->setFrameShape(QFrame::StyledPanel);
 
     CBNome = editableList(QStringLiteral("CBNome"), panel, QStringLiteral("Nome da Congregação"));

@@ -133,7 +133,7 @@ USRCadastro_de_Igreja::USRCadastro_de_Igreja(QWidget *parent) : QDialog(parent)
 void USRCadastro_de_Igreja::buildControls()
 {
     auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Frame1"));
+    panel->setObjectName(QStringLiteral("Painel"));
     panel->setFrameShape(QFrame::StyledPanel);
 
     CBNome = editableList(QStringLiteral("CBNome"), panel, QStringLiteral("Nome da Igreja"));
