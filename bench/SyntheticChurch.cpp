@@ -1,0 +1,218 @@
+#include "SyntheticChurch.h"
+
+#include "common/Calendar.h"
+#include "common/Money.h"
+#include "db/Connection.h"
+#include "db/DeliveredDatabase.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr int EntriesPerYear = 20000;
+constexpr int TithesPerYear = 30000;
+constexpr int Tithers = 500;
+
+struct Account {
+    const char *name;
+    const char *tipo;
+    const char *classificacao;
+    const char *subconta;
+};
+
+const Account TitheAccounts[] = {
+    {"DIZIMOS SEDE", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+    {"OFERTAS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+    {"OFERTAS MISSIONÁRIAS SEDE", "C", "MISSOES", "MISSOES"},
+    {"OFERTAS ESPECIAIS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+    {"DIZIMOS CONGREGAÇÃO ÁGUA VIVA", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+    {"OFERTAS CONGREGAÇÃO ÁGUA VIVA", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+};
+const Account CreditAccounts[] = {
+    {"RECEITAS DE ALUGUEL", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"DOAÇÕES", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"RECUPERAÇÃO DE DESPESAS", "C", "RECUPERAÇÃO DE DESPESAS", "OUTRAS RECEITAS"},
+    {"RENDIMENTOS BANCÁRIOS", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"VENDA DE LIVROS", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"CAMPANHAS", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"EVENTOS", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+    {"OUTRAS RECEITAS", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
+};
+const Account DebitAccounts[] = {
+    {"ENERGIA ELÉTRICA", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"ÁGUA E ESGOTO", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"TELEFONE", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"INTERNET", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"MATERIAL DE LIMPEZA", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"MATERIAL DE ESCRITÓRIO", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"MANUTENÇÃO DO TEMPLO", "D", "PATRIMONIO", "IMOBILIZADO"},
+    {"AÇÃO SOCIAL", "D", "AÇÃO SOCIAL", "AÇÃO SOCIAL"},
+    {"MISSÕES", "D", "MISSOES", "MISSOES"},
+    {"EVANGELISMO", "D", "EVANGELISMO", "MISSOES"},
+    {"DIZIMOS AO SUPREMO CONCÍLIO", "D", "OUTRAS DESPESAS", "CONCÍLIOS"},
+    {"VERBA PRESBITERIAL", "D", "OUTRAS DESPESAS", "CONCÍLIOS"},
+    {"TARIFAS BANCÁRIAS", "D", "OUTRAS DESPESAS", "DESPESAS ADMINISTRATIVAS"},
+    {"COMBUSTÍVEL", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"ALIMENTAÇÃO", "D", "CAUSAS LOCAIS", "DESPESAS ADMINISTRATIVAS"},
+    {"IMPOSTOS", "D", "OUTRAS DESPESAS", "DESPESAS ADMINISTRATIVAS"},
+};
+
+template <typename T, size_t N>
+const T &pick(const T (&items)[N], std::mt19937 &random)
+{
+    return items[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+}
+
+// `count` days of a year of `days` days, drawn at random and put in order.
+std::vector<int> spreadDays(std::mt19937 &random, int count, int days)
+{
+    std::uniform_int_distribution<int> dayOfYear(0, days - 1);
+    std::vector<int> offsets(static_cast<size_t>(count));
+    for (int &offset : offsets)
+        offset = dayOfYear(random);
+    std::sort(offsets.begin(), offsets.end());
+    return offsets;
+}
+
+void writeAccounts(Connection &db)
+{
+    auto write = [&](const Account &a, const char *dizimos) {
+        db.execute(QStringLiteral("INSERT INTO TBContas (conta, tipo, subconta, vinculo, dizimos, Pastor, "
+                                  "Classificacao, ID) VALUES (?, ?, ?, 'SEDE', ?, 'NÃO', ?, '')"),
+                   {QString::fromUtf8(a.name), QString::fromUtf8(a.tipo), QString::fromUtf8(a.subconta),
+                    QString::fromUtf8(dizimos), QString::fromUtf8(a.classificacao)});
+    };
+    for (const Account &a : TitheAccounts)
+        write(a, "SIM");
+    for (const Account &a : CreditAccounts)
+        write(a, "NÃO");
+    for (const Account &a : DebitAccounts)
+        write(a, "NÃO");
+}
+
+QStringList writeTithers(Connection &db)
+{
+    QStringList names;
+    for (int i = 1; i <= Tithers; ++i) {
+        const QString name = QStringLiteral("DIZIMISTA %1").arg(i, 3, 10, QChar(u'0'));
+        db.execute(QStringLiteral("INSERT INTO TBDizimistas (Dizimista, congregacao, contagem, numero, Ativo) "
+                                  "VALUES (?, 'SEDE', '1', '', 'SIM')"),
+                   {name});
+        names << name;
+    }
+    return names;
+}
+
+void createFloorTables(Connection &db)
+{
+    db.executeScript(QStringLiteral(
+        "CREATE TABLE BenchCaixa (Data TEXT, tipo TEXT, origem TEXT, centavos INTEGER);"
+        "CREATE TABLE BenchDizimos (Data TEXT, origem TEXT, centavos INTEGER);"
+        "CREATE TABLE BenchSaldo (total INTEGER, cash INTEGER, bank INTEGER);"));
+}
+
+void indexFloorTables(Connection &db)
+{
+    db.executeScript(QStringLiteral("CREATE INDEX IxBenchCaixa ON BenchCaixa (tipo, origem, Data, centavos);"
+                                    "CREATE INDEX IxBenchDizimos ON BenchDizimos (origem, Data, centavos);"));
+}
+
+void writeOpening(Connection &db, const QDate &day)
+{
+    const Money total = Money::fromCentavos(2500000), cash = Money::fromCentavos(400000),
+                bank = Money::fromCentavos(2100000);
+    db.execute(QStringLiteral("UPDATE TBSaldoInicial SET SaldoInicial = ?, SaldoDinheiro = ?, SaldoBanco = ?, "
+                              "Data = ?"),
+               {total.toText(), cash.toText(), bank.toText(), isoDate(day)});
+    db.execute(QStringLiteral("INSERT INTO BenchSaldo VALUES (?, ?, ?)"),
+               {total.centavos(), cash.centavos(), bank.centavos()});
+}
+
+void writeEntry(Connection &db, std::mt19937 &random, const QDate &day)
+{
+    const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+    const bool cashSide = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+    const qint64 centavos = std::uniform_int_distribution<qint64>(100, 500000)(random);
+    QString conta, historico, tipo, subconta, classificacao, origem;
+    if (kind < 90) {
+        const Account &a = kind < 25 ? pick(CreditAccounts, random) : pick(DebitAccounts, random);
+        conta = QString::fromUtf8(a.name);
+        historico = QStringLiteral("LANÇAMENTO DE ") + conta;
+        tipo = QString::fromUtf8(a.tipo);
+        subconta = QString::fromUtf8(a.subconta);
+        classificacao = QString::fromUtf8(a.classificacao);
+        origem = cashSide ? QStringLiteral("DINHEIRO") : QStringLiteral("BANCO");
+    } else if (kind < 95) {
+        conta = QStringLiteral("DEPÓSITOS");
+        historico = QStringLiteral("DEPOSITADO NO BANCO");
+        tipo = QStringLiteral("DEP");
+        origem = QStringLiteral("DINHEIRO");
+    } else {
+        conta = QStringLiteral("SAQUES DO BANCO");
+        historico = QStringLiteral("VALOR SACADO NO BANCO");
+        tipo = QStringLiteral("SAQ");
+        origem = QStringLiteral("BANCO");
+    }
+    db.execute(QStringLiteral("INSERT INTO TBCaixa (Data, ano, mes, conta, Historico, valor, tipo, subconta, "
+                              "Classificacao, origem, registro) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+               {isoDate(day), QString::number(day.year()), NomeMes(day.month()), conta, historico,
+                Money::fromCentavos(centavos).toText(), tipo, subconta, classificacao, origem});
+    db.execute(QStringLiteral("INSERT INTO BenchCaixa VALUES (?, ?, ?, ?)"), {isoDate(day), tipo, origem, centavos});
+}
+
+void writeTithe(Connection &db, std::mt19937 &random, const QDate &day, const QStringList &tithers)
+{
+    const Account &a = pick(TitheAccounts, random);
+    const QString &tither = tithers[std::uniform_int_distribution<qsizetype>(0, tithers.size() - 1)(random)];
+    const QString origem =
+        std::uniform_int_distribution<int>(0, 4)(random) == 0 ? QStringLiteral("BANCO") : QStringLiteral("DINHEIRO");
+    const qint64 centavos = std::uniform_int_distribution<qint64>(500, 200000)(random);
+    const QString classificacao = QString::fromUtf8(a.classificacao);
+    db.execute(QStringLiteral("INSERT INTO TBDizimos (Data, Dizimista, congregacao, subconta, conta, valor, ano, "
+                              "mes, ID, contagem, Classificacao, origem, Registro) "
+                              "VALUES (?, ?, 'SEDE', ?, ?, ?, ?, ?, '', ?, ?, ?, '')"),
+               {isoDate(day), tither, QString::fromUtf8(a.subconta), QString::fromUtf8(a.name),
+                Money::fromCentavos(centavos).toText(), QString::number(day.year()), NomeMes(day.month()),
+                classificacao == QStringLiteral("DIZIMOS") ? QStringLiteral("1") : QStringLiteral("0"),
+                classificacao, origem});
+    db.execute(QStringLiteral("INSERT INTO BenchDizimos VALUES (?, ?, ?)"), {isoDate(day), origem, centavos});
+}
+}
+
+SyntheticChurch generateSyntheticChurch(const QString &path, int years, int lastYear)
+{
+    QFile::remove(path);
+    createDeliveredDatabase(path, QStringLiteral("ADMIN"), QStringLiteral("bench"));
+    SyntheticChurch church;
+    church.years = years;
+    church.firstYear = lastYear - years + 1;
+    church.openingDate = QDate(church.firstYear, 1, 1).addDays(-1);
+    church.lastDay = QDate(lastYear, 12, 31);
+
+    Connection db;
+    db.open(path);
+    db.begin();
+    createFloorTables(db);
+    writeAccounts(db);
+    const QStringList tithers = writeTithers(db);
+    writeOpening(db, church.openingDate);
+    std::mt19937 random(20240601u + unsigned(years));
+    for (int year = church.firstYear; year <= lastYear; ++year) {
+        const int days = QDate(year, 1, 1).daysTo(QDate(year, 12, 31)) + 1;
+        // Written day by day, as a treasurer keeps the book.
+        for (const int offset : spreadDays(random, EntriesPerYear, days))
+            writeEntry(db, random, QDate(year, 1, 1).addDays(offset));
+        for (const int offset : spreadDays(random, TithesPerYear, days))
+            writeTithe(db, random, QDate(year, 1, 1).addDays(offset), tithers);
+        church.entries += EntriesPerYear;
+        church.tithes += TithesPerYear;
+    }
+    indexFloorTables(db);
+    db.commit();
+    db.close();
+    return church;
+}

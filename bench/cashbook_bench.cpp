@@ -1,0 +1,251 @@
+// Times the cash book's load path (balances up to a date, the day list, the month list) on a
+// synthetic church of 1 and 10 years, against the floor: the same sums by one plain SQLite query
+// over an integer centavos column on the same rows.
+//
+//   cashbook_bench [years ...] [--runs N]
+#include "SyntheticChurch.h"
+
+#include "cashbook/CashBookBalances.h"
+#include "cashbook/CashBookIndexes.h"
+#include "cashbook/CashBookLists.h"
+#include "common/Calendar.h"
+#include "common/ScriptedPlatform.h"
+#include "db/AppPaths.h"
+#include "db/Connection.h"
+#include "db/Module1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct Options {
+    QList<int> years = {1, 10};
+    int runs = 15;
+};
+
+Options parseOptions(const QStringList &args)
+{
+    Options options;
+    QList<int> years;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
+            options.runs = std::max(1, args[++i].toInt());
+        else if (const int n = args[i].toInt(); n > 0)
+            years << n;
+    }
+    if (!years.isEmpty())
+        options.years = years;
+    return options;
+}
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The floor: the same sums in one query over plain integer columns, grouped on an index that holds
+// every column read (the fastest plain shape found; a one-pass query with a CASE per sum is slower).
+CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to)
+{
+    const Rows rows = db.query(QStringLiteral(
+        "SELECT 'S' AS part, '' AS tipo, '' AS origem, total AS c1, cash AS c2, bank AS c3 FROM BenchSaldo "
+        "UNION ALL SELECT 'C', tipo, origem, SUM(centavos), 0, 0 FROM BenchCaixa "
+        "  WHERE +Data BETWEEN ?1 AND ?2 GROUP BY tipo, origem "
+        "UNION ALL SELECT 'T', '', origem, SUM(centavos), 0, 0 FROM BenchDizimos "
+        "  WHERE +Data BETWEEN ?1 AND ?2 GROUP BY origem"),
+        {isoDate(from), isoDate(to)});
+    CashBookSums s;
+    for (const Row &r : rows) {
+        const QString part = r[QStringLiteral("part")], tipo = r[QStringLiteral("tipo")],
+                      origem = r[QStringLiteral("origem")];
+        const Money amount = Money::fromCentavos(r.integer(QStringLiteral("c1")));
+        const bool cash = origem == QStringLiteral("DINHEIRO"), bank = origem == QStringLiteral("BANCO");
+        if (part == QStringLiteral("S")) {
+            s.openingTotal = amount;
+            s.openingCash = Money::fromCentavos(r.integer(QStringLiteral("c2")));
+            s.openingBank = Money::fromCentavos(r.integer(QStringLiteral("c3")));
+        } else if (part == QStringLiteral("T")) {
+            (cash ? s.creditoDinheiroDizimos : s.creditoBancoDizimos) += amount;
+        } else if (tipo == QStringLiteral("C")) {
+            s.entradasCaixa += amount;
+            (cash ? s.creditoDinheiroCaixa : s.creditoBancoCaixa) += amount;
+        } else if (tipo == QStringLiteral("D")) {
+            s.saidasCaixa += amount;
+            (cash ? s.debitoDinheiroCaixa : s.debitoBancoCaixa) += amount;
+        } else if (tipo == QStringLiteral("DEP") && cash) {
+            s.depositoDinheiroBanco += amount;
+        } else if (tipo == QStringLiteral("SAQ") && bank) {
+            s.saqueDinheiroBanco += amount;
+        }
+    }
+    return balancesFrom(s);
+}
+
+// The window's steps, each opening and closing the program's connection as the window does.
+CashBookBalances balancesUpTo(const QDate &selected)
+{
+    ConnectDB();
+    const auto start = openingBalanceDate(GlobalConnection());
+    FechaDB();
+    ConnectDB();
+    const CashBookBalances b =
+        cashBookBalances(GlobalConnection(), BalanceScope::between(start.value_or(QDate()), selected));
+    FechaDB();
+    return b;
+}
+
+qsizetype dayList(const QDate &day)
+{
+    ConnectDB();
+    qsizetype n = dayEntryRows(GlobalConnection(), day).size();
+    FechaDB();
+    ConnectDB();
+    n += dayTitheRows(GlobalConnection(), day).size();
+    FechaDB();
+    return n;
+}
+
+qsizetype monthList(const QString &month, const QString &year)
+{
+    ConnectDB();
+    qsizetype n = monthEntryRows(GlobalConnection(), month, year).size();
+    n += monthTitheRows(GlobalConnection(), month, year).size();
+    FechaDB();
+    return n;
+}
+
+bool sameBalances(const CashBookBalances &a, const CashBookBalances &b)
+{
+    return a.total == b.total && a.cash == b.cash && a.bank == b.bank;
+}
+
+struct Figures {
+    int years;
+    qint64 entries, tithes;
+    qsizetype dayRows, monthRows;
+    double floor, balance, day, month, load; // medians, ms
+    double balanceRatio, loadRatio;          // medians of the ratios within each run
+};
+
+bool runOne(int years, int runs, Figures &f)
+{
+    QTemporaryDir folder;
+    AppPaths::setProgramFolder(folder.path());
+    std::fprintf(stderr, "generating %d year(s)...\n", years);
+    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025);
+
+    // What the cash book's first opening on this database does once.
+    ConnectDB();
+    ensureCashBookIndexes(GlobalConnection());
+    FechaDB();
+
+    const QDate selected = church.lastDay;
+    const QDate listedDay(church.lastDay.year(), 6, 16);
+    const QString month = NomeMes(listedDay.month()), year = QString::number(listedDay.year());
+
+    Connection floorDb;
+    floorDb.open(AppPaths::databasePath());
+    const CashBookBalances floor = floorBalances(floorDb, church.openingDate, selected);
+    const CashBookBalances ours = balancesUpTo(selected);
+    if (!sameBalances(floor, ours)) {
+        std::fprintf(stderr, "balances differ: ours %s / %s / %s, floor %s / %s / %s\n",
+                     qPrintable(ours.total.toText()), qPrintable(ours.cash.toText()), qPrintable(ours.bank.toText()),
+                     qPrintable(floor.total.toText()), qPrintable(floor.cash.toText()),
+                     qPrintable(floor.bank.toText()));
+        return false;
+    }
+
+    f.years = years;
+    f.entries = church.entries;
+    f.tithes = church.tithes;
+    f.dayRows = dayList(listedDay);
+    f.monthRows = monthList(month, year);
+    // The steps take turns in every run, so a busy machine slows them alike.
+    std::vector<double> floors, balances, days, months, loads, balanceRatios, loadRatios;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        floorBalances(floorDb, church.openingDate, selected);
+        const double floorMs = msSince(timer);
+        timer.restart();
+        balancesUpTo(selected);
+        const double balanceMs = msSince(timer);
+        timer.restart();
+        dayList(listedDay);
+        const double dayMs = msSince(timer);
+        timer.restart();
+        monthList(month, year);
+        const double monthMs = msSince(timer);
+        if (run == 0)
+            continue; // warm-up
+        floors.push_back(floorMs);
+        balances.push_back(balanceMs);
+        days.push_back(dayMs);
+        months.push_back(monthMs);
+        loads.push_back(balanceMs + dayMs + monthMs);
+        balanceRatios.push_back(balanceMs / floorMs);
+        loadRatios.push_back((balanceMs + dayMs + monthMs) / floorMs);
+    }
+    f.floor = median(floors);
+    f.balance = median(balances);
+    f.day = median(days);
+    f.month = median(months);
+    f.load = median(loads);
+    f.balanceRatio = median(balanceRatios);
+    f.loadRatio = median(loadRatios);
+    floorDb.close();
+    AppPaths::setProgramFolder(QString());
+    return true;
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedPlatform scripted;
+    setPlatform(&scripted);
+    const Options options = parseOptions(app.arguments());
+
+    QList<Figures> all;
+    for (const int years : options.years) {
+        Figures f{};
+        if (!runOne(years, options.runs, f))
+            return 1;
+        all << f;
+    }
+    if (!scripted.boxes.isEmpty()) {
+        for (const auto &box : scripted.boxes)
+            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+        return 1;
+    }
+
+    std::printf("Cash book load path, median of %d interleaved runs (ms); floor = one plain SQLite query over integer "
+                "centavos\n",
+                options.runs);
+    std::printf("%5s %9s %9s %9s %9s %9s %9s %9s %10s %10s\n", "years", "entries", "tithes", "floor", "balance",
+                "day", "month", "load", "bal/floor", "load/floor");
+    bool withinTarget = true;
+    for (const Figures &f : all) {
+        withinTarget = withinTarget && f.balanceRatio <= 3.0 && f.loadRatio <= 5.0;
+        std::printf("%5d %9lld %9lld %9.2f %9.2f %9.2f %9.2f %9.2f %9.2fx %9.2fx\n", f.years, f.entries, f.tithes,
+                    f.floor, f.balance, f.day, f.month, f.load, f.balanceRatio, f.loadRatio);
+    }
+    std::printf("(day list: %lld rows, month list: %lld rows at the last size; targets: balance <= 3x, load <= 5x: "
+                "%s)\n",
+                (long long)all.last().dayRows, (long long)all.last().monthRows, withinTarget ? "met" : "NOT met");
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "cashbook/CashBookIndexes.h"
+#include "db/Connection.h"
+
+#include <QList>
+#include <QString>
+
+namespace {
+struct IndexDefinition {
+    const char *name;
+    const char *definition;
+};
+
+// The balances group by the exact texts of tipo and origem and read the amount from the index
+// alone; the month lists and the month-name repair select by month name and year, and the month's
+// tithes are grouped in the order of their index.
+const QList<IndexDefinition> &cashBookIndexes()
+{
+    static const QList<IndexDefinition> indexes = {
+        {"IxCaixaSaldo", "TBCaixa (tipo COLLATE BINARY, origem COLLATE BINARY, Data, valor)"},
+        {"IxDizimosSaldo", "TBDizimos (origem COLLATE BINARY, Data, valor)"},
+        {"IxCaixaMes", "TBCaixa (mes, ano)"},
+        {"IxDizimosMes", "TBDizimos (mes, ano, Data, conta COLLATE BINARY, subconta COLLATE BINARY, "
+                         "Classificacao COLLATE BINARY, origem COLLATE BINARY, valor)"},
+    };
+    return indexes;
+}
+}
+
+void ensureCashBookIndexes(Connection &db)
+{
+    for (const IndexDefinition &index : cashBookIndexes()) {
+        const QString name = QString::fromLatin1(index.name);
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
+                .toInt()
+            == 0)
+            db.execute(QStringLiteral("CREATE INDEX %1 ON %2").arg(name, QString::fromLatin1(index.definition)));
+    }
+}

@@ -1,0 +1,274 @@
+#include "common/MoneyBox.h"
+#include "common/ErrorReport.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <functional>
+
+namespace {
+constexpr int Backspace = 8;
+constexpr int FilterLength = 15;
+const QColor Yellow(255, 255, 0);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+void paint(QLineEdit *box, const QColor &back)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, Black);
+    box->setPalette(palette);
+}
+
+// The character code the old key filter received for a key, or none for keys that type nothing
+// (Delete, the arrows, function keys).
+std::optional<int> keyAscii(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return Backspace;
+    const QString text = event->text();
+    if (text.size() != 1)
+        return std::nullopt;
+    return int(text.at(0).unicode());
+}
+
+// The focus leaves with a message box, a popup or another program's window, and comes back with it:
+// that is not the treasurer leaving the box.
+bool leavesTheWindow(const QFocusEvent *event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+class MoneyBoxBehaviour : public QObject {
+public:
+    MoneyBoxBehaviour(QLineEdit *box, const MoneyBoxOptions &options) : QObject(box), box_(box), options_(options)
+    {
+        if (options_.boxName.isEmpty())
+            options_.boxName = box->objectName();
+        if (options_.keyPressName.isEmpty())
+            options_.keyPressName = options_.boxName + QStringLiteral("_KeyPress");
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->installEventFilter(this);
+        if (options_.whiteOnChange)
+            connect(box, &QLineEdit::textChanged, this, [this] {
+                trap(QStringLiteral("_Change"), [this](int &line) {
+                    line = 10;
+                    paintMoneyBoxWhite(box_);
+                });
+            });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != box_)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!inside_) {
+                inside_ = true;
+                gotFocus();
+            }
+            return false;
+        case QEvent::FocusOut:
+            if (inside_ && !leavesTheWindow(static_cast<QFocusEvent *>(event))) {
+                inside_ = false;
+                lostFocus();
+            }
+            return false;
+        case QEvent::KeyPress:
+            return keyPress(static_cast<QKeyEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool trap(const QString &event, const std::function<void(int &)> &body, const QString &procedure = {})
+    {
+        return trapErrors(formLabel(box_->window()->objectName()),
+                          procedure.isEmpty() ? options_.boxName + event : procedure, body);
+    }
+
+    void gotFocus()
+    {
+        trap(QStringLiteral("_GotFocus"), [this](int &line) {
+            line = 10;
+            if (box_->text() == QStringLiteral("0,00"))
+                box_->setText(QString());
+            line = 20;
+            paint(box_, Yellow);
+            line = 30;
+            box_->setSelection(0, int(box_->text().size()));
+        });
+    }
+
+    void lostFocus()
+    {
+        trap(QStringLiteral("_LostFocus"), [this](int &line) {
+            line = 10;
+            if (box_->text().isEmpty())
+                box_->setText(QStringLiteral("0,00"));
+            line = 20;
+            box_->setText(withTwoDecimals(box_->text()));
+            line = 30;
+            paint(box_, White);
+        });
+    }
+
+    // The old key-down step, then the key filter on the character the key types. True discards the key.
+    bool keyPress(QKeyEvent *event)
+    {
+        bool discard = false;
+        trap(QStringLiteral("_KeyDown"), [&](int &line) {
+            line = 10;
+            if (event->key() == Qt::Key_Delete) {
+                const qsizetype comma = box_->text().indexOf(u',');
+                const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+                discard = comma >= 0 && start == comma;
+            } else if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Return
+                       || event->key() == Qt::Key_Enter) {
+                line = 20;
+                if (box_->text().isEmpty() || box_->text() == QStringLiteral(","))
+                    box_->setText(QStringLiteral("0,00"));
+                line = 30;
+                box_->setText(withTwoDecimals(box_->text()));
+            }
+        });
+        if (discard)
+            return true;
+        // Enter types nothing in a single-line box, and never presses the window's default button.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            return true;
+        const std::optional<int> typed = keyAscii(event);
+        if (!options_.keyFilter || !typed)
+            return false;
+        int key = *typed;
+        trap(QString(), [&](int &line) {
+            line = 10;
+            CampoValor(box_, key, FilterLength);
+        }, options_.keyPressName);
+        return key == 0;
+    }
+
+    QLineEdit *box_;
+    MoneyBoxOptions options_;
+    bool inside_ = false; // arrived and not yet left
+};
+}
+
+std::optional<Money> boxAmount(const QString &text)
+{
+    QStringView s(text);
+    while (s.startsWith(u' '))
+        s = s.mid(1);
+    const bool negative = s.startsWith(u'-');
+    if (negative)
+        s = s.mid(1);
+    const qsizetype comma = s.indexOf(u',');
+    const QStringView whole = comma < 0 ? s : s.left(comma);
+    const QStringView decimals = comma < 0 ? QStringView() : s.mid(comma + 1);
+    QString integer;
+    for (QChar c : whole) {
+        if (c == u'.')
+            continue;
+        if (!isDigit(c))
+            return std::nullopt;
+        integer += c;
+    }
+    for (QChar c : decimals)
+        if (!isDigit(c))
+            return std::nullopt;
+    if (integer.isEmpty() && decimals.isEmpty())
+        return std::nullopt;
+    // Written in the money type's own form, which does the reading and the rounding.
+    QString plain = negative ? QStringLiteral("-") : QString();
+    plain += integer.isEmpty() ? QStringLiteral("0") : integer;
+    if (!decimals.isEmpty())
+        plain += u',' + decimals.toString();
+    return Money::parse(plain);
+}
+
+QString withTwoDecimals(const QString &text)
+{
+    const auto amount = boxAmount(text);
+    return amount ? amount->toText() : text;
+}
+
+QString withOneDecimal(const QString &text)
+{
+    const auto amount = boxAmount(text);
+    if (!amount)
+        return text;
+    const qint64 c = amount->centavos();
+    const qint64 tenths = c < 0 ? -((-c + 5) / 10) : (c + 5) / 10; // half away from zero
+    QString shown = Money::fromCentavos(tenths * 10).toText();
+    shown.chop(1);
+    return shown;
+}
+
+void CampoValor(QLineEdit *txtValor, int &KeyAscii, int tamanho)
+{
+    trapErrors(formLabel(txtValor->window()->objectName()), QStringLiteral("CampoValor"), [&](int &line) {
+        line = 10;
+        const bool backspace = KeyAscii == Backspace;
+        if (!backspace && (KeyAscii < '0' || KeyAscii > '9')) {
+            KeyAscii = 0;
+            return;
+        }
+        line = 20;
+        if (backspace) {
+            if (txtValor->text().isEmpty())
+                return;
+            QString shorter = txtValor->text();
+            shorter.chop(1);
+            txtValor->setText(shorter);
+            txtValor->setCursorPosition(int(shorter.size()));
+        }
+        line = 30;
+        const QString text = txtValor->text();
+        if (text.size() == tamanho) {
+            KeyAscii = 0;
+            return;
+        }
+        line = 40;
+        if (txtValor->selectionLength() == text.size()) {
+            txtValor->setText(QString());
+            return;
+        }
+        if (backspace) {
+            KeyAscii = 0;
+            return;
+        }
+        if (text.size() == 1)
+            return;
+        line = 50;
+        // Three assignments, each seen by the box's change handling.
+        QString digits = text;
+        digits.remove(u',');
+        txtValor->setText(digits);
+        const QString withComma = digits.left(digits.size() - 1) + u',' + digits.right(1);
+        txtValor->setText(withComma);
+        txtValor->setText(withOneDecimal(withComma));
+        txtValor->setCursorPosition(int(txtValor->text().size()));
+    });
+}
+
+void attachMoneyBox(QLineEdit *box, const MoneyBoxOptions &options)
+{
+    new MoneyBoxBehaviour(box, options);
+}
+
+void paintMoneyBoxWhite(QLineEdit *box)
+{
+    paint(box, White);
+}

@@ -1,0 +1,183 @@
+#include "common/MoneyBox.h"
+#include "support/TestDatabase.h"
+
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+// Keys of a sequence: digits and other characters as typed, '<' Backspace, '#' Delete, '\n' Enter.
+void typeKeys(QLineEdit *box, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == u'<')
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (key == u'#')
+            QTest::keyClick(box, Qt::Key_Delete);
+        else if (key == u'\n')
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, key.toLatin1());
+    }
+}
+
+class MoneyBoxTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        window = std::make_unique<QDialog>();
+        window->setObjectName("USRTeste");
+        box = new QLineEdit(window.get());
+        box->setObjectName("txtValor");
+        other = new QPushButton("OK", window.get());
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(box);
+        layout->addWidget(other);
+    }
+    QColor back() const { return box->palette().color(QPalette::Base); }
+
+    std::unique_ptr<QDialog> window;
+    QLineEdit *box = nullptr;
+    QPushButton *other = nullptr;
+};
+
+TEST_F(MoneyBoxTest, KeyFilterSequences)
+{
+    struct Case {
+        const char *start;
+        int selectionStart; // -1: caret at the end, nothing selected
+        int selectionLength;
+        const char *keys;
+        const char *shows;
+    };
+    const Case cases[] = {
+        // Digits run in from the right behind the comma from the third digit on.
+        {"", -1, 0, "1", "1"},
+        {"", -1, 0, "12", "12"},
+        {"", -1, 0, "123", "1,23"},
+        {"", -1, 0, "1234", "12,34"},
+        {"", -1, 0, "12345", "123,45"},
+        {"", -1, 0, "123456", "1.234,56"},
+        {"", -1, 0, "1234567", "12.345,67"},
+        // Backspace removes the last character and nothing is reformatted until the next digit.
+        {"1.234,56", -1, 0, "<", "1.234,5"},
+        {"1.234,56", -1, 0, "<7", "1.234,57"},
+        {"12,34", -1, 0, "<<", "12,"},
+        {"12,34", -1, 0, "<<5", "1,25"},
+        {"", -1, 0, "<", ""},
+        // Wherever the caret stands, a digit lands at the end once the text has two characters.
+        {"1.234,56", 2, 0, "7", "12.345,67"},
+        {"5", 0, 0, "7", "75"},
+        // A fully selected text: a digit replaces it, Backspace removes only the last character.
+        {"1.234,56", 0, 8, "7", "7"},
+        {"1.234,56", 0, 8, "<", "1.234,5"},
+        {"1.234,56", 1, 3, "7", "12.345,67"},
+        // Nothing stops at 15 while typing; once editing leaves exactly 15, keys are refused.
+        {"", -1, 0, "123456789012", "1.234.567.890,12"},
+        {"", -1, 0, "123456789012<", "1.234.567.890,1"},
+        {"", -1, 0, "123456789012<5", "1.234.567.890,1"},
+        {"", -1, 0, "123456789012<5<", "1.234.567.890,"},
+        // Only digits and Backspace get in.
+        {"12,34", -1, 0, "a-,. Z", "12,34"},
+        // Delete cannot take the comma from its left; elsewhere it deletes.
+        {"12,34", 2, 0, "#", "12,34"},
+        {"12,34", 3, 0, "#", "12,4"},
+        {"12,34", 1, 0, "#", "1,34"},
+        // Enter formats in place.
+        {"12", -1, 0, "\n", "12,00"},
+        {"1234,5", -1, 0, "\n", "1.234,50"},
+        {",", -1, 0, "\n", "0,00"},
+        {"", -1, 0, "\n", "0,00"},
+        {"", -1, 0, "123456\n", "1.234,56"},
+    };
+    attachMoneyBox(box);
+    for (const Case &c : cases) {
+        box->setText(QString::fromUtf8(c.start));
+        if (c.selectionStart < 0)
+            box->setCursorPosition(int(box->text().size()));
+        else if (c.selectionLength > 0)
+            box->setSelection(c.selectionStart, c.selectionLength);
+        else
+            box->setCursorPosition(c.selectionStart);
+        typeKeys(box, QString::fromUtf8(c.keys));
+        EXPECT_EQ(box->text().toStdString(), c.shows) << "start \"" << c.start << "\", keys \"" << c.keys << '"';
+    }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+TEST_F(MoneyBoxTest, WithoutTheFilterAnyCharacterGetsInAndOnlyEnterFormats)
+{
+    attachMoneyBox(box, {false, true, {}, {}});
+    typeKeys(box, "12a");
+    EXPECT_EQ(box->text(), "12a");
+    typeKeys(box, "\n");
+    EXPECT_EQ(box->text(), "12a") << "no amount: left as it is";
+    box->setText("1.2345,6");
+    typeKeys(box, "\n");
+    EXPECT_EQ(box->text(), "12.345,60");
+}
+
+TEST_F(MoneyBoxTest, ArrivalChangeEnterAndLeaving)
+{
+    attachMoneyBox(box);
+    box->setText("0,00");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // The window's first focus goes to the box: that is an arrival too.
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), "") << "arrival clears 0,00";
+    EXPECT_EQ(back(), QColor(255, 255, 0));
+    typeKeys(box, "12");
+    EXPECT_EQ(back(), QColor(255, 255, 255)) << "a change turns it white";
+    typeKeys(box, "\n");
+    EXPECT_EQ(box->text(), "12,00");
+    EXPECT_TRUE(box->hasFocus()) << "Enter does not move the focus";
+
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), "12,00");
+    EXPECT_EQ(back(), QColor(255, 255, 255));
+
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->selectedText(), "12,00") << "arrival selects the whole text";
+    EXPECT_EQ(back(), QColor(255, 255, 0));
+    typeKeys(box, "7");
+    EXPECT_EQ(box->text(), "7");
+    // A message box taking the focus is not leaving the box.
+    QFocusEvent toMessageBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &toMessageBox);
+    EXPECT_EQ(box->text(), "7");
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), "7,00");
+
+    box->setFocus(Qt::TabFocusReason);
+    typeKeys(box, "<");
+    EXPECT_EQ(box->text(), "7,0");
+    box->clear();
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), "0,00") << "leaving an empty box";
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+TEST(MoneyBoxReading, HowABoxTextReadsAsAnAmount)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"12", "12,00"},         {"1234,5", "1.234,50"}, {"1.2345,6", "12.345,60"}, {",1", "0,10"},
+        {"12,", "12,00"},        {" -5", "-5,00"},      {"1,005", "1,01"},         {"0", "0,00"},
+        {"", ""},                {",", ","},            {"12a", "12a"},            {"1,2.3", "1,2.3"},
+        {"1,2,3", "1,2,3"},      {"-", "-"},            {"5 ", "5 "},
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(withTwoDecimals(QString::fromUtf8(text)).toStdString(), shown) << text;
+    EXPECT_FALSE(boxAmount(",").has_value());
+    EXPECT_EQ(withOneDecimal("1234,5"), "1.234,5");
+    EXPECT_EQ(withOneDecimal("1,25"), "1,3");
+}
+}
