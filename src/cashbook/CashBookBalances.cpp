@@ -1,6 +1,5 @@
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookDates.h"
-#include "common/AppError.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
 
@@ -40,9 +39,10 @@ void addOpening(Connection &db, CashBookSums &sums)
 
 void addEntries(Connection &db, const BalanceScope &scope, CashBookSums &sums)
 {
-    const Rows groups = db.query(scoped(QStringLiteral("SELECT tipo, origem, SUM(CENTAVOS(valor)) AS centavos FROM TBCaixa"),
-                                        QStringLiteral("tipo COLLATE BINARY, origem COLLATE BINARY"), scope),
-                                 scopeParams(scope));
+    const Rows groups =
+        db.query(scoped(QStringLiteral("SELECT tipo, origem, SUM(CENTAVOS(valor)) AS centavos FROM TBCaixa"),
+                        QStringLiteral("tipo COLLATE BINARY, origem COLLATE BINARY"), scope),
+                 scopeParams(scope));
     for (const Row &group : groups) {
         const Money amount = centavosOf(group, QStringLiteral("centavos"));
         const QString tipo = group[QStringLiteral("tipo")];

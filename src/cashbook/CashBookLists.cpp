@@ -36,8 +36,6 @@ CaixaRows entryRows(const Rows &rows)
     return out;
 }
 
-enum class TitheList { Day, Month };
-
 // The tithe groups are formed by SQL on the exact texts, which keeps the grouping free of the names
 // collation; groups whose texts differ only in case are one group under that collation (equal
 // exactly when their case-folded texts are equal) and are merged here, keeping the first texts read.

@@ -241,8 +241,8 @@ QFrame *USRLivro_Caixa::buildMainPanel()
                       QStyle::SP_BrowserReload);
     filtro = button(QStringLiteral("filtro"), QStringLiteral("Mensal"), QStringLiteral("Mostra todo o mês"), frame,
                     QStyle::SP_FileDialogDetailedView);
-    Verdia = button(QStringLiteral("Verdia"), QStringLiteral("Diário"), QStringLiteral("Mostra os lançamentos do dia"),
-                    frame, QStyle::SP_FileDialogListView);
+    Verdia = button(QStringLiteral("Verdia"), QStringLiteral("Diário"),
+                    QStringLiteral("Mostra os lançamentos do dia"), frame, QStyle::SP_FileDialogListView);
 
     txtsaldo = balanceBox(QStringLiteral("txtsaldo"), QStringLiteral("Saldo total"), frame);
     txtDinheiro = balanceBox(QStringLiteral("txtDinheiro"), QString(), frame);
