@@ -39,7 +39,7 @@ void carryRename(Connection &db, const QString &oldName, const QString &newName)
 
     QVariantList params{oldName};
     QStringList marks;
-    for (const DefaultAccountRow &account : defaultChartAccounts(oldName)) {
+    for (const accounts::ContaRow &account : defaultChartAccounts(oldName)) {
         params << account.conta;
         marks << QStringLiteral("?");
     }

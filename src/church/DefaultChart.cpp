@@ -4,6 +4,10 @@
 
 #include <QSet>
 
+#include <optional>
+
+using namespace accounts;
+
 namespace {
 
 // Whether a name in the chart is the fixed text followed by the congregation's name, or the fixed
@@ -13,76 +17,91 @@ enum Naming { Named, Fixed };
 struct ClassEntry {
     const char *subconta;
     Naming naming;
-    const char *tipo;
+    QString tipo;
 };
 
 // Every account's own name is the fixed text followed by the congregation's name; every account
-// belongs to no person ("NÃO").
+// belongs to no person (the ContaRow default for `Pastor`).
 struct AccountEntry {
     const char *conta;
     const char *subconta;
     Naming subcontaNaming;
-    const char *tipo;
-    const char *ID; // nullptr: no kind code
-    const char *Classificacao;
-    const char *dizimos;
+    QString tipo;
+    std::optional<QString> ID; // none: no kind code
+    QString Classificacao;
+    QString dizimos;
 };
 
-const ClassEntry Classes[] = {
-    {"RECEITAS DIZIMÁVEIS ", Named, "C"},
-    {"RECEITAS NÃO DIZIMÁVEIS ", Named, "C"},
-    {"INVESTIMENTOS E IMOBILIZADOS", Fixed, "D"},
-    {"FUNCIONÁRIOS E ENCARGOS ", Named, "D"},
-    {"CONCESSIONÁRIAS ", Named, "D"},
-    {"AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D"},
-    {"MATERIAL DE CONSUMO ", Named, "D"},
-    {"OUTRAS DESPESAS ", Named, "D"},
-};
+// Built on first use, so that the value sets they copy are initialised by then.
+const QList<ClassEntry> &classEntries()
+{
+    using TipoDC::Credito, TipoDC::Debito;
+    static const QList<ClassEntry> table = {
+        {"RECEITAS DIZIMÁVEIS ", Named, Credito},
+        {"RECEITAS NÃO DIZIMÁVEIS ", Named, Credito},
+        {"INVESTIMENTOS E IMOBILIZADOS", Fixed, Debito},
+        {"FUNCIONÁRIOS E ENCARGOS ", Named, Debito},
+        {"CONCESSIONÁRIAS ", Named, Debito},
+        {"AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito},
+        {"MATERIAL DE CONSUMO ", Named, Debito},
+        {"OUTRAS DESPESAS ", Named, Debito},
+    };
+    return table;
+}
 
-const AccountEntry Accounts[] = {
-    {"DIZIMOS ", "RECEITAS DIZIMÁVEIS ", Named, "C", "D", "DIZIMOS", "SIM"},
-    {"OFERTAS ", "RECEITAS DIZIMÁVEIS ", Named, "C", "O", "DIZIMOS", "SIM"},
-    {"OFERTAS MISSIONÁRIAS ", "RECEITAS NÃO DIZIMÁVEIS ", Named, "C", "OM", "NDIZIMOS", "SIM"},
-    {"OFERTAS COM FINS ESPECÍFICOS ", "RECEITAS NÃO DIZIMÁVEIS ", Named, "C", "OE", "NDIZIMOS", "SIM"},
-    {"AÇÃO SOCIAL ", "AÇÃO SOCIAL", Fixed, "D", nullptr, "AÇÃO SOCIAL", "NÃO"},
-    {"CONSTRUÇÕES ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"REFORMAS TEMPLO E EDIFICAÇÕES ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"REFORMAS CASA PASTORAL ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"MÁQUINAS E EQUIPAMENTOS ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"AQUISIÇÃO IMOBILIÁRIA ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"OUTROS INVESTIMENTOS ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"MÓVEIS E UTENSÍLIOS ", "IMOBILIZADO", Fixed, "D", nullptr, "PATRIMONIO", "NÃO"},
-    {"ZELADORIA ", "FUNCIONÁRIOS E ENCARGOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"INSS ", "ENCARGOS SOCIAIS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ENERGIA ELÉTRICA ", "CONCESSIONÁRIAS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ÁGUA ", "CONCESSIONÁRIAS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"TELEFONE E INTERNET ", "CONCESSIONÁRIAS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"OUTRAS TAXAS ", "CONCESSIONÁRIAS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"JUNTA DIACONAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ESCOLA DOMINICAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ZOV ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"QIX ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"VUZ ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ZYR ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"ZEB ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"CORAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"MINISTÉRIO DE CASAIS ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"MATERIAL DE LIMPEZA ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"MANUTENÇÃO DO CULTO ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"MATERIAL DE EXPEDIENTE ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"CONSERTOS E REPAROS ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "OUTRAS DESPESAS", "NÃO"},
-    {"DESPESAS DE CORREIO ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "CAUSAS LOCAIS", "NÃO"},
-    {"OUTRAS DESPESAS DE CONSUMO ", "MATERIAL DE CONSUMO ", Named, "D", nullptr, "OUTRAS DESPESAS", "NÃO"},
-    {"VIAGENS E REPRESENTAÇÕES ", "OUTRAS DESPESAS ", Named, "D", nullptr, "OUTRAS DESPESAS", "NÃO"},
-    {"CURSOS ", "OUTRAS DESPESAS ", Named, "D", nullptr, "OUTRAS DESPESAS", "NÃO"},
-    {"REUNIÕES E TRABALHOS ESPECIAIS ", "OUTRAS DESPESAS ", Named, "D", nullptr, "OUTRAS DESPESAS", "NÃO"},
-    {"REMESSA OFERTA MISSIONÁRIA ", "MISSOES", Fixed, "D", nullptr, "MISSOES", "NÃO"},
-};
+const QList<AccountEntry> &accountEntries()
+{
+    using namespace ClassificacaoConta;
+    using TipoDC::Credito, TipoDC::Debito, FlagSimNao::Sim, FlagSimNao::Nao;
+    const std::optional<QString> none;
+    static const QList<AccountEntry> table = {
+        {"DIZIMOS ", "RECEITAS DIZIMÁVEIS ", Named, Credito, IdConta::Dizimo, Dizimos, Sim},
+        {"OFERTAS ", "RECEITAS DIZIMÁVEIS ", Named, Credito, IdConta::Oferta, Dizimos, Sim},
+        {"OFERTAS MISSIONÁRIAS ", "RECEITAS NÃO DIZIMÁVEIS ", Named, Credito, IdConta::OfertaMissionaria, NDizimos,
+         Sim},
+        {"OFERTAS COM FINS ESPECÍFICOS ", "RECEITAS NÃO DIZIMÁVEIS ", Named, Credito, IdConta::OfertaEspecifica,
+         NDizimos, Sim},
+        {"AÇÃO SOCIAL ", "AÇÃO SOCIAL", Fixed, Debito, none, AcaoSocial, Nao},
+        {"CONSTRUÇÕES ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"REFORMAS TEMPLO E EDIFICAÇÕES ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"REFORMAS CASA PASTORAL ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"MÁQUINAS E EQUIPAMENTOS ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"AQUISIÇÃO IMOBILIÁRIA ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"OUTROS INVESTIMENTOS ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"MÓVEIS E UTENSÍLIOS ", "IMOBILIZADO", Fixed, Debito, none, Patrimonio, Nao},
+        {"ZELADORIA ", "FUNCIONÁRIOS E ENCARGOS ", Named, Debito, none, CausasLocais, Nao},
+        {"INSS ", "ENCARGOS SOCIAIS ", Named, Debito, none, CausasLocais, Nao},
+        {"ENERGIA ELÉTRICA ", "CONCESSIONÁRIAS ", Named, Debito, none, CausasLocais, Nao},
+        {"ÁGUA ", "CONCESSIONÁRIAS ", Named, Debito, none, CausasLocais, Nao},
+        {"TELEFONE E INTERNET ", "CONCESSIONÁRIAS ", Named, Debito, none, CausasLocais, Nao},
+        {"OUTRAS TAXAS ", "CONCESSIONÁRIAS ", Named, Debito, none, CausasLocais, Nao},
+        {"JUNTA DIACONAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"ESCOLA DOMINICAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"ZOV ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"QIX ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"VUZ ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"ZYR ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"ZEB ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"CORAL ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"MINISTÉRIO DE CASAIS ", "AÇÃO SOCIAL E DEPARTAMENTOS ", Named, Debito, none, CausasLocais, Nao},
+        {"MATERIAL DE LIMPEZA ", "MATERIAL DE CONSUMO ", Named, Debito, none, CausasLocais, Nao},
+        {"MANUTENÇÃO DO CULTO ", "MATERIAL DE CONSUMO ", Named, Debito, none, CausasLocais, Nao},
+        {"MATERIAL DE EXPEDIENTE ", "MATERIAL DE CONSUMO ", Named, Debito, none, CausasLocais, Nao},
+        {"CONSERTOS E REPAROS ", "MATERIAL DE CONSUMO ", Named, Debito, none, OutrasDespesas, Nao},
+        {"DESPESAS DE CORREIO ", "MATERIAL DE CONSUMO ", Named, Debito, none, CausasLocais, Nao},
+        {"OUTRAS DESPESAS DE CONSUMO ", "MATERIAL DE CONSUMO ", Named, Debito, none, OutrasDespesas, Nao},
+        {"VIAGENS E REPRESENTAÇÕES ", "OUTRAS DESPESAS ", Named, Debito, none, OutrasDespesas, Nao},
+        {"CURSOS ", "OUTRAS DESPESAS ", Named, Debito, none, OutrasDespesas, Nao},
+        {"REUNIÕES E TRABALHOS ESPECIAIS ", "OUTRAS DESPESAS ", Named, Debito, none, OutrasDespesas, Nao},
+        {"REMESSA OFERTA MISSIONÁRIA ", "MISSOES", Fixed, Debito, none, Missoes, Nao},
+    };
+    return table;
+}
 
 QString built(const char *fixedText, Naming naming, const QString &congregation)
 {
     const QString text = QString::fromUtf8(fixedText);
-    return naming == Named ? text + congregation : text;
+    return naming == Named ? ContaPessoal(text, congregation) : text;
 }
 
 // The texts of a column over the rows bound to the congregation.
@@ -96,21 +115,33 @@ QSet<QString> textsOf(const Rows &rows, const QString &column)
 
 } // namespace
 
-QList<DefaultClassRow> defaultChartClasses(const QString &congregation)
+QList<SubContaRow> defaultChartClasses(const QString &congregation)
 {
-    QList<DefaultClassRow> rows;
-    for (const ClassEntry &c : Classes)
-        rows.append({built(c.subconta, c.naming, congregation), QString::fromUtf8(c.tipo), congregation});
+    QList<SubContaRow> rows;
+    for (const ClassEntry &c : classEntries()) {
+        SubContaRow row;
+        row.subconta = built(c.subconta, c.naming, congregation);
+        row.tipo = c.tipo;
+        row.vinculo = congregation;
+        rows.append(row);
+    }
     return rows;
 }
 
-QList<DefaultAccountRow> defaultChartAccounts(const QString &congregation)
+QList<ContaRow> defaultChartAccounts(const QString &congregation)
 {
-    QList<DefaultAccountRow> rows;
-    for (const AccountEntry &a : Accounts)
-        rows.append({built(a.conta, Named, congregation), built(a.subconta, a.subcontaNaming, congregation),
-                     QString::fromUtf8(a.tipo), congregation, a.ID ? QVariant(QString::fromUtf8(a.ID)) : QVariant(),
-                     QString::fromUtf8(a.Classificacao), QString::fromUtf8(a.dizimos), QStringLiteral("NÃO")});
+    QList<ContaRow> rows;
+    for (const AccountEntry &a : accountEntries()) {
+        ContaRow row;
+        row.conta = built(a.conta, Named, congregation);
+        row.tipo = a.tipo;
+        row.subconta = built(a.subconta, a.subcontaNaming, congregation);
+        row.vinculo = congregation;
+        row.dizimos = a.dizimos;
+        row.Classificacao = a.Classificacao;
+        row.ID = a.ID;
+        rows.append(row);
+    }
     return rows;
 }
 
@@ -118,22 +149,16 @@ void cadastrocontascongregacoes(const QString &congregation)
 {
     ConnectDB();
     Connection &db = GlobalConnection();
-    const QSet<QString> classes = textsOf(
+    const QSet<QString> heldClasses = textsOf(
         db.query(QStringLiteral("SELECT subconta FROM TBSubContas WHERE vinculo = ?"), {congregation}),
         QStringLiteral("subconta"));
-    const QSet<QString> accounts = textsOf(
-        db.query(QStringLiteral("SELECT conta FROM TBContas WHERE vinculo = ?"), {congregation}), QStringLiteral("conta"));
-    for (const DefaultClassRow &c : defaultChartClasses(congregation)) {
-        if (classes.contains(c.subconta))
-            continue;
-        db.execute(QStringLiteral("INSERT INTO TBSubContas (subconta, tipo, vinculo) VALUES (?, ?, ?)"),
-                   {c.subconta, c.tipo, c.vinculo});
-    }
-    for (const DefaultAccountRow &a : defaultChartAccounts(congregation)) {
-        if (accounts.contains(a.conta))
-            continue;
-        db.execute(QStringLiteral("INSERT INTO TBContas (conta, subconta, tipo, vinculo, ID, Classificacao, dizimos, "
-                                  "Pastor) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {a.conta, a.subconta, a.tipo, a.vinculo, a.ID, a.Classificacao, a.dizimos, a.Pastor});
-    }
+    const QSet<QString> heldAccounts = textsOf(
+        db.query(QStringLiteral("SELECT conta FROM TBContas WHERE vinculo = ?"), {congregation}),
+        QStringLiteral("conta"));
+    for (const SubContaRow &c : defaultChartClasses(congregation))
+        if (!heldClasses.contains(c.subconta))
+            appendSubConta(db, c);
+    for (const ContaRow &a : defaultChartAccounts(congregation))
+        if (!heldAccounts.contains(a.conta))
+            appendConta(db, a);
 }
