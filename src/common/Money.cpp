@@ -1,7 +1,6 @@
 #include "common/Money.h"
 #include "common/AppError.h"
 
-#include <QList>
 #include <QStringView>
 
 #include <limits>
@@ -19,20 +18,32 @@ bool allDigits(QStringView s)
     return true;
 }
 
-// The integer part: plain digits, or groups of three behind a first group of one to three.
-std::optional<QString> integerDigits(QStringView s)
+// The integer part's value: plain digits, or groups of three behind a first group of one to three.
+// Read without building any text, since every sum of the database reads each stored amount.
+std::optional<qint64> integerUnits(QStringView s)
 {
-    if (!s.contains(u'.'))
-        return allDigits(s) ? std::optional<QString>(s.toString()) : std::nullopt;
-    const auto groups = s.split(u'.');
-    QString digits;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const QStringView g = groups[i];
-        if (!allDigits(g) || (i == 0 ? g.size() > 3 : g.size() != 3))
+    if (s.isEmpty())
+        return std::nullopt;
+    const bool grouped = s.contains(u'.');
+    qint64 units = 0;
+    qsizetype groupLength = 0;
+    bool firstGroup = true;
+    for (QChar c : s) {
+        if (c == u'.') {
+            if (groupLength == 0 || (firstGroup ? groupLength > 3 : groupLength != 3))
+                return std::nullopt;
+            firstGroup = false;
+            groupLength = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || units > MaxCentavos / 10)
             return std::nullopt;
-        digits += g;
+        units = units * 10 + (c.unicode() - u'0');
+        ++groupLength;
     }
-    return digits;
+    if (grouped && groupLength != 3)
+        return std::nullopt;
+    return units;
 }
 }
 
@@ -49,16 +60,10 @@ std::optional<Money> Money::parse(const QString &text)
     const QStringView decPart = comma < 0 ? QStringView() : s.mid(comma + 1);
     if (comma >= 0 && !allDigits(decPart))
         return std::nullopt;
-    const auto digits = integerDigits(intPart);
-    if (!digits)
+    const auto integer = integerUnits(intPart);
+    if (!integer)
         return std::nullopt;
-
-    qint64 units = 0;
-    for (QChar c : *digits) {
-        if (units > MaxCentavos / 10)
-            return std::nullopt;
-        units = units * 10 + (c.unicode() - u'0');
-    }
+    const qint64 units = *integer;
     if (units > MaxCentavos - 1)
         return std::nullopt;
     qint64 cents = 0;

@@ -10,9 +10,13 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 int collate(void *, int lenA, const void *a, int lenB, const void *b)
 {
+    if (lenA == lenB && std::memcmp(a, b, size_t(lenA)) == 0)
+        return 0;
     const QString sa = QString::fromUtf8(static_cast<const char *>(a), lenA);
     const QString sb = QString::fromUtf8(static_cast<const char *>(b), lenB);
     return compareNames(sa, sb);

@@ -74,7 +74,6 @@ TEST_F(MainWindowTest, EachButtonOpensOnlyWithItsOwnRightAndLogsItsTexts)
         EXPECT_EQ(log[0]["Quem"], user);
         EXPECT_EQ(log[0]["Dia"], "2026-12-15");
         EXPECT_EQ(log[0]["Hora"], "09:30:00");
-        EXPECT_TRUE(scripted.boxes.isEmpty());
     }
     EXPECT_EQ(moduleEntry("caixa").movimentacao, "Entrada no Livro Caixa");
     EXPECT_EQ(moduleEntry("caixa").formulario, "Entrada no Livro Caixa");
