@@ -12,12 +12,15 @@ QStringList column(const Rows &rows, const QString &name)
 }
 }
 
+// The flags are compared exactly: only "SIM" is yes. A NULL makes the condition NULL, which is not true.
+const QString OfferedAccountCondition = QStringLiteral(
+    "(dizimos COLLATE BINARY <> 'SIM' AND Pastor COLLATE BINARY <> 'SIM' "
+    "AND Classificacao <> 'SUSTENTO PASTORAL' AND Classificacao <> 'DIZIMOS')");
+
 QStringList entryAccounts(Connection &db)
 {
-    // The flags are compared exactly: only "SIM" is yes.
-    return column(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE dizimos COLLATE BINARY <> 'SIM' "
-                                          "AND Pastor COLLATE BINARY <> 'SIM' "
-                                          "AND Classificacao <> 'SUSTENTO PASTORAL' ORDER BY conta, Codigo")),
+    return column(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE ") + OfferedAccountCondition
+                               + QStringLiteral(" ORDER BY conta, Codigo")),
                   QStringLiteral("conta"));
 }
 

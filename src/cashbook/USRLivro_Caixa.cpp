@@ -1,9 +1,11 @@
 #include "cashbook/USRLivro_Caixa.h"
+#include "cashbook/CashBookWidgets.h"
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookIndexes.h"
 #include "cashbook/CashBookLists.h"
 #include "cashbook/CashBookLookups.h"
 #include "cashbook/MonthNameRepair.h"
+#include "cashbook/OpeningBalance.h"
 #include "common/AppError.h"
 #include "common/Calendar.h"
 #include "common/ErrorReport.h"
@@ -34,79 +36,11 @@
 
 #include <algorithm>
 
+using namespace cashbook;
+
 namespace {
 const QString WindowName = QStringLiteral("USRLivro_Caixa");
-const QString Label = formLabel(WindowName);
-
-QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setToolTip(tip);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    // Any stored day must fit, or the picker would silently move it.
-    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    picker->setFixedWidth(twips(1500));
-    return picker;
-}
-
-QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setToolTip(tip);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setToolTip(tip);
-    return box;
-}
-
-QLineEdit *balanceBox(const QString &name, const QString &tip, QWidget *parent)
-{
-    QLineEdit *box = textBox(name, tip, parent);
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFixedWidth(twips(1500));
-    return box;
-}
-
-QPushButton *button(const QString &name, const QString &caption, const QString &tip, QWidget *parent,
-                    QStyle::StandardPixmap picture = QStyle::SP_CustomBase)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    // The click takes the focus, so a money box finishes its leaving step before the button acts.
-    b->setFocusPolicy(Qt::StrongFocus);
-    if (picture != QStyle::SP_CustomBase)
-        b->setIcon(parent->style()->standardIcon(picture));
-    return b;
-}
-
-QLabel *label(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QFrame *hiddenPanel(const QString &name, QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->hide();
-    return frame;
-}
+const QString &Label = WindowLabel;
 
 QList<ListColumn> caixaColumns()
 {
@@ -154,8 +88,9 @@ void USRLivro_Caixa::buildControls()
     Frame4 = buildMainPanel();
     Frame1 = buildFirstRunPanel();
     Frame5 = buildReconciliationPanel();
-    FrameSaldoInicial = hiddenPanel(QStringLiteral("FrameSaldoInicial"), this);
-    FrameDepositos = hiddenPanel(QStringLiteral("FrameDepositos"), this);
+    // The adjustment and transfer panels stand over the list when they show.
+    FrameSaldoInicial = buildAdjustmentPanel();
+    FrameDepositos = buildTransferPanel();
 
     LstCaixa = new ListView(this);
     LstCaixa->setObjectName(QStringLiteral("LstCaixa"));
@@ -167,7 +102,6 @@ void USRLivro_Caixa::buildControls()
     auto *panels = new QVBoxLayout;
     panels->addWidget(Frame4);
     panels->addWidget(Frame1);
-    panels->addWidget(FrameSaldoInicial);
     panels->addStretch();
     auto *top = new QHBoxLayout;
     top->addLayout(panels);
@@ -175,10 +109,19 @@ void USRLivro_Caixa::buildControls()
     top->addStretch();
     auto *window = new QVBoxLayout(this);
     window->addLayout(top);
-    window->addWidget(FrameDepositos);
     window->addWidget(LstCaixa, 1);
     window->setSizeConstraint(QLayout::SetFixedSize);
     LstCaixa->setFixedWidth(twips(15300) + 24);
+}
+
+void USRLivro_Caixa::showOverList(QFrame *panel, bool rightPart)
+{
+    const QRect list = LstCaixa->geometry();
+    const QSize size = panel->sizeHint().expandedTo(panel->minimumSize());
+    const int left = rightPart ? list.right() - size.width() - twips(300) : list.left() + twips(300);
+    panel->setGeometry(left, list.top() + twips(300), size.width(), size.height());
+    panel->show();
+    panel->raise();
 }
 
 QFrame *USRLivro_Caixa::buildMainPanel()
@@ -200,21 +143,21 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     CBNome = comboBox(QStringLiteral("CBNome"), QStringLiteral("Conta a ser movimentada"), false, frame);
     CBNome2 = comboBox(QStringLiteral("CBNome2"), QStringLiteral("Conta a ser movimentada"), true, frame);
     CBNome2->hide();
+    attachForceCase(CBNome2, LetterCase::Upper, QStringLiteral("CBNome2_Change"));
     CBCodigo = comboBox(QStringLiteral("CBCodigo"), QString(), false, frame);
     CBCodigo->hide();
     txtMes = textBox(QStringLiteral("txtMes"), QString(), frame);
     txtMes->hide();
     txtHistorico = textBox(QStringLiteral("txtHistorico"), QStringLiteral("Histórico do lançamento"), frame);
+    attachForceCase(txtHistorico, LetterCase::Upper, QStringLiteral("txtHistorico_Change"));
     txtValor = textBox(QStringLiteral("txtValor"), QStringLiteral("Define o valor"), frame);
     txtValor->setFixedWidth(twips(1500));
     attachMoneyBox(txtValor, {true, true, QStringLiteral("txtValor"), QStringLiteral("txtvalor_KeyPress")});
 
     Frame3 = new QFrame(frame);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Option1 = new QRadioButton(QStringLiteral("Recursos no banco"), Frame3);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Em dinheiro"), Frame3);
-    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1 = option(QStringLiteral("Option1"), QStringLiteral("Recursos no banco"), Frame3);
+    Option2 = option(QStringLiteral("Option2"), QStringLiteral("Em dinheiro"), Frame3);
     auto *origin = new QHBoxLayout(Frame3);
     origin->setContentsMargins(0, 0, 0, 0);
     origin->addWidget(Option1);
@@ -244,17 +187,18 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     Verdia = button(QStringLiteral("Verdia"), QStringLiteral("Diário"),
                     QStringLiteral("Mostra os lançamentos do dia"), frame, QStyle::SP_FileDialogListView);
 
-    txtsaldo = balanceBox(QStringLiteral("txtsaldo"), QStringLiteral("Saldo total"), frame);
-    txtDinheiro = balanceBox(QStringLiteral("txtDinheiro"), QString(), frame);
-    txtbanco = balanceBox(QStringLiteral("txtbanco"), QString(), frame);
+    txtsaldo = figureBox(QStringLiteral("txtsaldo"), QStringLiteral("Saldo total"), frame);
+    txtDinheiro = figureBox(QStringLiteral("txtDinheiro"), QString(), frame);
+    txtbanco = figureBox(QStringLiteral("txtbanco"), QString(), frame);
     Label2 = label(QStringLiteral("Dinheiro"), frame, QStringLiteral("Label2"));
 
     deposito = button(QStringLiteral("deposito"), QStringLiteral("Depositar"), QString(), frame, QStyle::SP_ArrowDown);
     saque = button(QStringLiteral("saque"), QStringLiteral("Sacar"), QString(), frame, QStyle::SP_ArrowUp);
-    CmdCongruas = button(QStringLiteral("CmdCongruas"), QStringLiteral("Sustento Pastoral"), QString(), frame);
+    CmdCongruas = button(QStringLiteral("CmdCongruas"), QStringLiteral("Sustento Pastoral"),
+                         QStringLiteral("Vai para o módulo de pagamento de Sustento Pastoral"), frame);
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("Salários"), QString(), frame);
     calculadora = button(QStringLiteral("calculadora"), QString(), QString(), frame, QStyle::SP_ComputerIcon);
-    Frame6 = hiddenPanel(QStringLiteral("Frame6"), frame);
+    Frame6 = buildSidePanel(frame);
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(label(QStringLiteral("Data"), frame), 0, 0);
@@ -296,42 +240,6 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     return frame;
 }
 
-QFrame *USRLivro_Caixa::buildFirstRunPanel()
-{
-    auto *frame = hiddenPanel(QStringLiteral("Frame1"), this);
-    frame->setFrameShape(QFrame::StyledPanel);
-    DtpDataPrimeira = datePicker(QStringLiteral("DtpDataPrimeira"), QStringLiteral("Define a Data"), frame);
-    auto *grid = new QGridLayout(frame);
-    grid->addWidget(label(QStringLiteral("Data"), frame), 0, 0);
-    grid->addWidget(DtpDataPrimeira, 1, 0);
-    grid->setColumnStretch(1, 1);
-    frame->setFixedWidth(twips(9600));
-    return frame;
-}
-
-QGroupBox *USRLivro_Caixa::buildReconciliationPanel()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Conciliação do Caixa  "), this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    DTPConcilia = datePicker(QStringLiteral("DTPConcilia"), QString(), frame);
-    txtRSaldo3 = textBox(QStringLiteral("txtRSaldo3"), QString(), frame);
-    txtRSaldo3->setReadOnly(true);
-    txtRSaldo3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtRSaldo3->setFixedWidth(twips(1500));
-    ATUALIZANDO = new QRadioButton(QStringLiteral("ATUALIZANDO"), frame);
-    ATUALIZANDO->setObjectName(QStringLiteral("ATUALIZANDO"));
-    // A lone option that code must be able to clear again.
-    ATUALIZANDO->setAutoExclusive(false);
-    ATUALIZANDO->hide();
-    auto *grid = new QGridLayout(frame);
-    grid->addWidget(label(QStringLiteral("Data da Conciliação.........."), frame), 0, 0);
-    grid->addWidget(DTPConcilia, 0, 1);
-    grid->addWidget(label(QStringLiteral("Saldo do Caixa:R$ ..........."), frame), 1, 0);
-    grid->addWidget(txtRSaldo3, 1, 1);
-    grid->setRowStretch(2, 1);
-    return frame;
-}
-
 void USRLivro_Caixa::connectHandlers()
 {
     connect(DTPData, &QDateEdit::dateChanged, this, [this] { DTPData_Change(); });
@@ -349,6 +257,11 @@ void USRLivro_Caixa::connectHandlers()
     });
     connect(txtsaldo, &QLineEdit::textChanged, this, [this] { txtsaldo_Change(); });
     attachColumnSort(LstCaixa, QStringLiteral("lSTCaixa_ColumnClick"));
+    connectEntryHandlers();
+    connectSidePanelHandlers();
+    connectOpeningHandlers();
+    connectTransferHandlers();
+    connectReconciliationHandlers();
 }
 
 void USRLivro_Caixa::Form_Load()
@@ -369,9 +282,7 @@ void USRLivro_Caixa::Form_Load()
         FechaDB();
         if (noOpeningBalance) {
             line = 40;
-            showMessage(QStringLiteral("Você precisa lançar o saldo inicial do Caixa.\r\n"
-                                       "A data deverá ser pelo menos um dia antes do início dos trabalhos."),
-                        MsgIcon::Critical);
+            showMessage(OpeningTexts::Missing, MsgIcon::Critical);
             showFirstRunMode();
         }
         line = 50;
@@ -414,6 +325,16 @@ void USRLivro_Caixa::showFirstRunMode()
     setDate(DtpDataPrimeira, platform().now().date());
 }
 
+// What the first-run mode hid comes back, the year box with the rest of the pickers.
+void USRLivro_Caixa::leaveFirstRunMode()
+{
+    Frame1->hide();
+    Frame4->show();
+    CBAno->show();
+    saque->show();
+    Label2->show();
+}
+
 void USRLivro_Caixa::Combos()
 {
     trapErrors(Label, QStringLiteral("Combos"), [this](int &line) {
@@ -449,6 +370,12 @@ void USRLivro_Caixa::DefineMes()
             if (MesNumero == QString::number(month))
                 setMonthText(NomeMes(month));
     });
+}
+
+void USRLivro_Caixa::setMonthFromSelectedDate()
+{
+    MesNumero = QString::number(DTPData->date().month());
+    DefineMes();
 }
 
 // Setting the month box's text is a change of it, as if typed.

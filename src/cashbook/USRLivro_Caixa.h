@@ -1,8 +1,16 @@
 #pragma once
 // The cash-book window "Livro Caixa": the day or month list of entries and tithes, the pickers that
-// choose the day or the month, and the total, cash and bank balances.
+// choose the day or the month, the total, cash and bank balances, the entries and their changes,
+// the transfers between cash and bank, the opening balance, the reconciliation and the way into the
+// payroll windows. Its panels live in the files USRLivro_Caixa*.cpp, one panel each.
+#include "cashbook/CashBookEntries.h"
+#include "cashbook/PayrollWindows.h"
+#include "cashbook/Reconciliation.h"
+
 #include <QDate>
 #include <QDialog>
+
+#include <optional>
 
 class ListView;
 class QComboBox;
@@ -13,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidgetItem;
 struct CashBookBalances;
 
 class USRLivro_Caixa : public QDialog {
@@ -25,18 +34,34 @@ public:
     // the balances over every row.
     void setAtualizando(bool on);
     // What the stipend and salary windows do to the cash book when they close: set ATUALIZANDO,
-    // then leave no account chosen, the amount empty and neither cash nor bank chosen.
+    // then leave no account chosen, the amount empty and neither cash nor bank chosen. The cash book
+    // runs it itself once such a window has closed.
     void payrollWindowClosed();
     // The selected date, which the payroll windows post on.
     QDate selectedDate() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildControls();
     QFrame *buildMainPanel();
+    QFrame *buildEntryButtons(QWidget *parent);
+    QFrame *buildSidePanel(QWidget *parent);
     QFrame *buildFirstRunPanel();
+    QFrame *buildAdjustmentPanel();
+    QFrame *buildTransferPanel();
     QGroupBox *buildReconciliationPanel();
     void connectHandlers();
+    void connectEntryHandlers();
+    void connectSidePanelHandlers();
+    void connectOpeningHandlers();
+    void connectTransferHandlers();
+    void connectReconciliationHandlers();
+    // The panels that stand over the list when shown.
+    void showOverList(QFrame *panel, bool rightPart);
 
+    // Load, pickers and lists
     void Form_Load();
     void Combos();
     void DefineMes();
@@ -46,10 +71,12 @@ private:
     void SaldosGerais();
     void showBalances(const CashBookBalances &balances);
     void showFirstRunMode();
+    void leaveFirstRunMode();
     void showDayView();
     void showMonthView();
     void setDate(QDateEdit *picker, const QDate &date);
     void setMonthText(const QString &name);
+    void setMonthFromSelectedDate();
 
     void ATUALIZANDO_Click();
     void Atualiza_Click();
@@ -61,6 +88,52 @@ private:
     void filtro_Click();
     void Verdia_Click();
     void txtsaldo_Change();
+
+    // Entries
+    cashbook::EntryForm entryForm(const QString &conta) const;
+    void refuse(const cashbook::EntryRefusal &refusal, QWidget *accountBox);
+    void afterEntryChange();
+    void Cadastra_Click();
+    void LstCaixa_ItemClick(QTreeWidgetItem *item);
+    void Altera_Click();
+    void Exclui_Click();
+    void Limpa_Click();
+    void CBNome_Click();
+    void limpar();
+
+    // Transfers
+    void deposito_Click();
+    void saque_Click();
+    void depositar_Click();
+    void sai_Click();
+
+    // Side panel
+    void BtnMais_Click();
+    void BtnMenos_Click();
+    void Adiantamentos_Click();
+    void ChameleonBtn1_Click();
+    void CmdCongruas_Click();
+    void Command1_Click();
+    void openPayWindow(PayrollWindow which, int &line);
+    void calculadora_Click();
+
+    // Opening balance
+    void firstRunSum(QLineEdit *changed, const QString &procedure);
+    void enableAlteraInicioOnNumber(QLineEdit *box, const QString &procedure);
+    void comecasaldo_Click();
+    void voltar_Click();
+    void SaldoInicial_Click();
+    void somainicio();
+    void alterainicio_Click();
+    void fecha_Click();
+    void FrameSaldoInicial_click();
+    void voltacaixa_Click();
+
+    // Reconciliation
+    std::optional<cashbook::ReconciliationFigures> shownFigures() const;
+    void CMDConciliar_Click();
+    void limpaconciliacao_Click();
+    void Imprimir_Click();
 
     // Main panel
     QFrame *Frame4;
@@ -96,17 +169,58 @@ private:
     QPushButton *CmdCongruas;
     QPushButton *Command1;
     QPushButton *calculadora;
+    // Side panel
     QFrame *Frame6;
-    // Other panels
+    QPushButton *SaldoInicial;
+    QPushButton *Adiantamentos;
+    QPushButton *ChameleonBtn1;
+    QPushButton *BtnMenos;
+    // First-run panel
     QFrame *Frame1;
     QDateEdit *DtpDataPrimeira;
+    QLineEdit *Text3;
+    QLineEdit *Text2;
+    QLineEdit *txtvalorinicial;
+    QPushButton *comecasaldo;
+    QPushButton *voltar;
+    // Adjustment panel
     QFrame *FrameSaldoInicial;
+    QRadioButton *Option10;
+    QRadioButton *Option11;
+    QDateEdit *DTPaltera;
+    QLineEdit *Text7;
+    QLineEdit *Text6;
+    QLineEdit *Text5;
+    QPushButton *alterainicio;
+    QPushButton *fecha;
+    QPushButton *voltacaixa;
+    // Transfer panel
     QFrame *FrameDepositos;
+    QLabel *Label19;
+    QLineEdit *txtdep;
+    QPushButton *depositar;
+    QPushButton *sai;
+    // Reconciliation panel
     QGroupBox *Frame5;
     QDateEdit *DTPConcilia;
     QLineEdit *txtRSaldo3;
+    QLineEdit *txtsaldobanco;
+    QLineEdit *txtAplicacoes;
+    QLineEdit *txtsaldodinheiro;
+    QLineEdit *txtRcheques;
+    QLineEdit *txtconciliacao;
+    QPushButton *Imprimir;
+    QPushButton *limpaconciliacao;
+    QPushButton *CMDConciliar;
     QRadioButton *ATUALIZANDO;
     ListView *LstCaixa;
 
     QString MesNumero;
+    // The row picked in the list, until "Limpar" or the end of a change or deletion.
+    std::optional<cashbook::PickedEntry> picked_;
+    // A stipend row was the last one looked at: picking an account then points to the stipend window.
+    bool stipendHint_ = false;
+    // The figures the shown result was computed from; the sheet prints only a result that belongs
+    // to the figures beside it.
+    std::optional<cashbook::ReconciliationFigures> reconciled_;
 };
