@@ -1,8 +1,4 @@
-#include "CashBookFixture.h"
-
-#include "cashbook/CashBookLists.h"
-#include "cashbook/USRLivro_Caixa.h"
-#include "common/ListView.h"
+#include "CashBookWindowFixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,61 +13,8 @@
 #include <memory>
 
 namespace {
-class CashBookWindowTest : public CashBookTest {
+class CashBookLoadTest : public CashBookWindowTest {
 protected:
-    void SetUp() override
-    {
-        CashBookTest::SetUp();
-        scripted.fixedNow = QDateTime(QDate(2024, 3, 15), QTime(9, 0));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CashBookTest::TearDown();
-    }
-    void open() { window = std::make_unique<USRLivro_Caixa>(); }
-    template <typename T> T *get(const char *name)
-    {
-        T *w = window->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char *box) { return get<QLineEdit>(box)->text(); }
-    QString balances() { return text("txtsaldo") + " / " + text("txtDinheiro") + " / " + text("txtbanco"); }
-    bool shown(const char *name) { return get<QWidget>(name)->isVisibleTo(window.get()); }
-    QDate date() { return get<QDateEdit>("DTPData")->date(); }
-    void pick(const char *combo, const QString &item)
-    {
-        auto *c = get<QComboBox>(combo);
-        const int i = c->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-    }
-    // Every list row as "DATA|CONTA|VALOR|ORIGEM", in the order shown.
-    QStringList listed()
-    {
-        auto *list = get<ListView>("LstCaixa");
-        QStringList out;
-        for (int i = 0; i < list->rowCount(); ++i) {
-            const QStringList r = list->rowTexts(i);
-            out << QStringList{r[CaixaColumn::Data], r[CaixaColumn::Conta], r[CaixaColumn::Valor],
-                               r[CaixaColumn::Origem]}
-                       .join(u'|');
-        }
-        return out;
-    }
-    QStringList procedures()
-    {
-        QStringList out;
-        for (const auto &box : scripted.boxes) {
-            const qsizetype at = box.request.text.indexOf("Procedimento:\t");
-            if (at >= 0)
-                out << box.request.text.mid(at + 14).section(u'\r', 0, 0);
-        }
-        return out;
-    }
-
     // An opening balance on 1 January and a few days of March 2024 around "today", the 15th.
     void writeBook()
     {
@@ -85,11 +28,9 @@ protected:
         addTithe("2024-03-15", "BANCO", "5,00");
         addTithe("2024-03-02", "DINHEIRO", "1,00", "DIZIMOS SEDE", "3");
     }
-
-    std::unique_ptr<USRLivro_Caixa> window;
 };
 
-TEST_F(CashBookWindowTest, DeliveredDatabaseOpensInFirstRunMode)
+TEST_F(CashBookLoadTest, DeliveredDatabaseOpensInFirstRunMode)
 {
     open();
     ASSERT_EQ(scripted.boxes.size(), 1);
@@ -108,7 +49,7 @@ TEST_F(CashBookWindowTest, DeliveredDatabaseOpensInFirstRunMode)
     EXPECT_EQ(window->windowTitle(), "Livro Caixa");
 }
 
-TEST_F(CashBookWindowTest, OpensOnTodayWithTheDayListAndTheBalancesUpToToday)
+TEST_F(CashBookLoadTest, OpensOnTodayWithTheDayListAndTheBalancesUpToToday)
 {
     writeBook();
     exec("DELETE FROM TBContas");
@@ -146,7 +87,7 @@ TEST_F(CashBookWindowTest, OpensOnTodayWithTheDayListAndTheBalancesUpToToday)
     EXPECT_EQ(scalar("SELECT count(*) FROM TBDizimos WHERE mes = '3'").toInt(), 0);
 }
 
-TEST_F(CashBookWindowTest, PickersMoveTheDateReloadTheDayAndRecomputeTheBalances)
+TEST_F(CashBookLoadTest, PickersMoveTheDateReloadTheDayAndRecomputeTheBalances)
 {
     writeBook();
     open();
@@ -173,7 +114,7 @@ TEST_F(CashBookWindowTest, PickersMoveTheDateReloadTheDayAndRecomputeTheBalances
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-TEST_F(CashBookWindowTest, MonthlyAndDailyViews)
+TEST_F(CashBookLoadTest, MonthlyAndDailyViews)
 {
     writeBook();
     open();
@@ -199,7 +140,7 @@ TEST_F(CashBookWindowTest, MonthlyAndDailyViews)
     EXPECT_EQ(balances(), "1.001,00 / 301,00 / 700,00") << "a new date brings back the dated balances";
 }
 
-TEST_F(CashBookWindowTest, PayrollWindowClosingRefreshesTheDayListAndShowsAllTimeBalances)
+TEST_F(CashBookLoadTest, PayrollWindowClosingRefreshesTheDayListAndShowsAllTimeBalances)
 {
     writeBook();
     open();
@@ -223,7 +164,7 @@ TEST_F(CashBookWindowTest, PayrollWindowClosingRefreshesTheDayListAndShowsAllTim
     EXPECT_EQ(window->selectedDate(), QDate(2024, 3, 15));
 }
 
-TEST_F(CashBookWindowTest, AtualizarRunsTheLoadAgainAndReturnsToToday)
+TEST_F(CashBookLoadTest, AtualizarRunsTheLoadAgainAndReturnsToToday)
 {
     writeBook();
     open();
@@ -237,7 +178,7 @@ TEST_F(CashBookWindowTest, AtualizarRunsTheLoadAgainAndReturnsToToday)
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-TEST_F(CashBookWindowTest, AnUnreadableAmountStopsTheLoadInTheErrorReport)
+TEST_F(CashBookLoadTest, AnUnreadableAmountStopsTheLoadInTheErrorReport)
 {
     writeBook();
     addEntry("2024-03-10", "D", "DINHEIRO", "dez reais", "ENERGIA");
@@ -252,7 +193,7 @@ TEST_F(CashBookWindowTest, AnUnreadableAmountStopsTheLoadInTheErrorReport)
     EXPECT_EQ(scalar("SELECT count(*) FROM TBCaixa WHERE mes = '3'").toInt(), 1) << "the rest of the load is skipped";
 }
 
-TEST_F(CashBookWindowTest, ColumnClicksSortAndTheNextLoadKeepsTheDirectionOnTheDate)
+TEST_F(CashBookLoadTest, ColumnClicksSortAndTheNextLoadKeepsTheDirectionOnTheDate)
 {
     writeBook();
     open();
