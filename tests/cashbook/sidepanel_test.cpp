@@ -1,0 +1,58 @@
+#include "CashBookWindowFixture.h"
+
+#include "BuildSettings.h"
+
+namespace {
+
+class SidePanelTest : public CashBookWindowTest {
+protected:
+    void SetUp() override
+    {
+        CashBookWindowTest::SetUp();
+        openBook();
+    }
+};
+
+TEST_F(SidePanelTest, ThePanelStandsOverTheCashBankChoiceAndKeepsIt)
+{
+    open();
+    check("Option2");
+    click("BtnMais");
+    EXPECT_TRUE(shown("Frame6"));
+    EXPECT_FALSE(shown("Frame3"));
+    click("BtnMenos");
+    EXPECT_FALSE(shown("Frame6"));
+    EXPECT_TRUE(shown("Frame3"));
+    EXPECT_TRUE(checked("Option2"));
+}
+
+// The payroll windows do not exist yet: their buttons open nothing and leave the book as it is.
+TEST_F(SidePanelTest, PayrollButtonsOpenNothingYet)
+{
+    addEntry("2024-04-20", "C", "BANCO", "5,00", "ALUGUEL RECEBIDO");
+    open();
+    const QString before = balances();
+    click("BtnMais");
+    for (const char *name : {"Adiantamentos", "ChameleonBtn1", "CmdCongruas", "Command1"})
+        click(name);
+    EXPECT_TRUE(scripted.modalWindows.isEmpty());
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+    EXPECT_EQ(balances(), before) << "no refresh ran";
+    EXPECT_TRUE(shown("Frame6"));
+}
+
+TEST_F(SidePanelTest, TheCalculatorStartsOrTheErrorReportSaysItCouldNot)
+{
+    open();
+    click("calculadora");
+    ASSERT_EQ(scripted.startedPrograms.size(), 1);
+    EXPECT_EQ(scripted.startedPrograms[0].program, QString::fromUtf8(BuildSettings::CalculatorProgram));
+    EXPECT_TRUE(scripted.startedPrograms[0].arguments.isEmpty());
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+
+    scripted.programsStart = false;
+    click("calculadora");
+    EXPECT_EQ(procedures(), QStringList{"calculadora_Click"});
+    EXPECT_TRUE(scripted.boxes.last().request.text.contains(QString::fromUtf8(BuildSettings::CalculatorProgram)));
+}
+}
