@@ -1,7 +1,11 @@
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookDates.h"
+#include "common/AppError.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
+
+#include <initializer_list>
+#include <limits>
 
 namespace {
 const QString Dinheiro = QStringLiteral("DINHEIRO");
@@ -68,6 +72,22 @@ void addEntries(Connection &db, const BalanceScope &scope, CashBookSums &sums)
     }
 }
 
+constexpr int Overflow = 6; // the number the old arithmetic reported
+
+// A balance beyond the integer centavos only comes from rows no window writes; it is refused rather
+// than shown wrong.
+Money combined(std::initializer_list<Money> added, std::initializer_list<Money> taken)
+{
+    __int128 centavos = 0;
+    for (const Money &m : added)
+        centavos += m.centavos();
+    for (const Money &m : taken)
+        centavos -= m.centavos();
+    if (centavos > std::numeric_limits<qint64>::max() || centavos < -std::numeric_limits<qint64>::max())
+        throw AppError(Overflow, QStringLiteral("O saldo excede o maior valor que o programa conta."));
+    return Money::fromCentavos(qint64(centavos));
+}
+
 void addTithes(Connection &db, const BalanceScope &scope, CashBookSums &sums)
 {
     const Rows groups =
@@ -112,11 +132,12 @@ CashBookSums cashBookSums(Connection &db, const BalanceScope &scope)
 CashBookBalances balancesFrom(const CashBookSums &s)
 {
     CashBookBalances b;
-    b.total = s.openingTotal + s.entradasCaixa - s.saidasCaixa + s.creditoDinheiroDizimos + s.creditoBancoDizimos;
-    b.cash = s.openingCash + s.creditoDinheiroCaixa - s.debitoDinheiroCaixa + s.creditoDinheiroDizimos
-             - s.depositoDinheiroBanco + s.saqueDinheiroBanco;
-    b.bank = s.openingBank + s.creditoBancoCaixa - s.debitoBancoCaixa + s.creditoBancoDizimos
-             + s.depositoDinheiroBanco - s.saqueDinheiroBanco;
+    b.total = combined({s.openingTotal, s.entradasCaixa, s.creditoDinheiroDizimos, s.creditoBancoDizimos},
+                       {s.saidasCaixa});
+    b.cash = combined({s.openingCash, s.creditoDinheiroCaixa, s.creditoDinheiroDizimos, s.saqueDinheiroBanco},
+                      {s.debitoDinheiroCaixa, s.depositoDinheiroBanco});
+    b.bank = combined({s.openingBank, s.creditoBancoCaixa, s.creditoBancoDizimos, s.depositoDinheiroBanco},
+                      {s.debitoBancoCaixa, s.saqueDinheiroBanco});
     return b;
 }
 

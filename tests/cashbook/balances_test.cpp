@@ -5,6 +5,8 @@
 #include "common/AppError.h"
 #include "db/Connection.h"
 
+#include <limits>
+
 namespace {
 struct Expected {
     const char *total, *cash, *bank;
@@ -172,5 +174,17 @@ TEST_F(BalancesTest, OpeningDateIsTheLastRowsDate)
     EXPECT_EQ(openingBalanceDate(db()), QDate(2023, 7, 1));
     exec("UPDATE TBSaldoInicial SET Data = 'ontem'");
     EXPECT_THROW(openingBalanceDate(db()), AppError);
+}
+}
+
+namespace {
+TEST(BalanceRuleTest, ABalanceBeyondTheIntegerCentavosIsRefusedNotWrapped)
+{
+    CashBookSums sums;
+    sums.openingTotal = Money::fromCentavos(std::numeric_limits<qint64>::max() - 10);
+    sums.entradasCaixa = Money::fromCentavos(20);
+    EXPECT_THROW(balancesFrom(sums), AppError);
+    sums.entradasCaixa = Money::fromCentavos(5);
+    EXPECT_EQ(balancesFrom(sums).total.centavos(), std::numeric_limits<qint64>::max() - 5);
 }
 }
