@@ -481,13 +481,7 @@ void USRLivro_Caixa::payrollWindowClosed()
     setAtualizando(true);
     CBNome->setCurrentIndex(-1);
     txtValor->setText(QString());
-    // An exclusive pair cannot be left all clear unless exclusivity is off meanwhile.
-    Option1->setAutoExclusive(false);
-    Option2->setAutoExclusive(false);
-    Option1->setChecked(false);
-    Option2->setChecked(false);
-    Option1->setAutoExclusive(true);
-    Option2->setAutoExclusive(true);
+    clearOptions(Option1, Option2);
 }
 
 QDate USRLivro_Caixa::selectedDate() const
