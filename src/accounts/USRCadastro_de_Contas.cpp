@@ -5,21 +5,20 @@
 #include "accounts/WindowParts.h"
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"
+#include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/Platform.h"
-#include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "common/report/ChurchHeading.h"
 #include "db/Collation.h"
 #include "db/Module1.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -43,28 +42,21 @@ QStringList listTexts(const ContaRow &row)
 
 USRCadastro_de_Contas::USRCadastro_de_Contas(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(WindowName);
-    setWindowTitle(QStringLiteral("Cadastro de Contas do Caixa"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    makeFixedWindow(this, WindowName, QStringLiteral("Cadastro de Contas do Caixa"), QSize(10200, 10800));
     buildControls();
-    setFixedSize(twips(10200), twips(10800));
     Form_Load();
 }
 
 void USRCadastro_de_Contas::buildControls()
 {
     auto *nameLabel = new QLabel(QStringLiteral("Conta..............."), this);
-    CBNome = editableList(this, QStringLiteral("CBNome"));
-    CBNome->setToolTip(QStringLiteral("Conta"));
+    CBNome = editableList(QStringLiteral("CBNome"), QStringLiteral("Conta"), this);
     attachForceCase(CBNome, LetterCase::Upper, QStringLiteral("CBNome_Change"));
 
-    Option1 = new QRadioButton(QStringLiteral("Débito"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Crédito"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    typePair = new QButtonGroup(this);
-    typePair->addButton(Option1);
-    typePair->addButton(Option2);
+    const DebitCreditPair type = debitCreditPair(QStringLiteral("Option1"), QStringLiteral("Option2"), this);
+    Option1 = type.debit;
+    Option2 = type.credit;
+    typePair = type.group;
 
     auto makeFrame = [this](const QString &name, const QString &title, CategoryFrame frame) {
         auto *box = new QGroupBox(title, this);
@@ -73,8 +65,7 @@ void USRCadastro_de_Contas::buildControls()
         for (const CategoryOption &option : categoryOptions()) {
             if (option.frame != frame)
                 continue;
-            auto *button = new QRadioButton(option.caption, box);
-            button->setObjectName(option.option);
+            QRadioButton *button = optionButton(option.option, option.caption, box);
             column->addWidget(button);
             categoryButtons.append(button);
         }
@@ -85,7 +76,7 @@ void USRCadastro_de_Contas::buildControls()
     Frame3 = makeFrame(QStringLiteral("Frame3"), QStringLiteral("Tipo da Conta Débito"), CategoryFrame::Debit);
 
     auto *classLabel = new QLabel(QStringLiteral("Enquadramento "), this);
-    CBSubConta = editableList(this, QStringLiteral("CBSubConta"));
+    CBSubConta = editableList(QStringLiteral("CBSubConta"), QString(), this);
     attachForceCase(CBSubConta, LetterCase::Upper, QStringLiteral("CBSubconta_Change"));
 
     LabelPastor = new QLabel(QStringLiteral("Pastor"), this);
@@ -93,16 +84,11 @@ void USRCadastro_de_Contas::buildControls()
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
 
-    Altera = imageButton(this, QStringLiteral("Altera"), QStringLiteral("Alterar"), QStringLiteral("Efetua a Alteração"),
-                         QStyle::SP_BrowserReload);
-    Exclui = imageButton(this, QStringLiteral("Exclui"), QStringLiteral("Excluir"), QStringLiteral("Deleta o Registro"),
-                         QStyle::SP_TrashIcon);
-    Limpa = imageButton(this, QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                        QStyle::SP_DialogResetButton);
-    Cadastra = imageButton(this, QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"),
-                           QStringLiteral("Efetua o Cadastramento"), QStyle::SP_DialogSaveButton);
-    Imprimir = imageButton(this, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QString(),
-                           QStyle::SP_FileDialogDetailedView);
+    Altera = pictureButton(StandardButtons::Altera, QStyle::SP_BrowserReload, ButtonFace, this);
+    Exclui = pictureButton(StandardButtons::Exclui, QStyle::SP_TrashIcon, ButtonFace, this);
+    Limpa = pictureButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, ButtonFace, this);
+    Cadastra = pictureButton(StandardButtons::Cadastra, QStyle::SP_DialogSaveButton, ButtonFace, this);
+    Imprimir = pictureButton(StandardButtons::Imprimir, QStyle::SP_FileDialogDetailedView, ButtonFace, this);
 
     LstContas = new ListView(this);
     LstContas->setObjectName(QStringLiteral("LstContas"));
@@ -116,43 +102,23 @@ void USRCadastro_de_Contas::buildControls()
                            {QString(), 0},
                            {QString(), 0}});
 
-    CBCodigo = new QComboBox(this);
-    CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
-    CBCodigo->setEditable(true);
-    CBCodigo->hide();
-    txtEnquadra = new QLineEdit(this);
-    txtEnquadra->setObjectName(QStringLiteral("txtEnquadra"));
-    txtEnquadra->hide();
-    txtLocal = new QLineEdit(this);
-    txtLocal->setObjectName(QStringLiteral("txtLocal"));
-    txtLocal->hide();
+    CBCodigo = hiddenList(QStringLiteral("CBCodigo"), this);
+    txtEnquadra = hiddenBox(QStringLiteral("txtEnquadra"), this);
+    txtLocal = hiddenBox(QStringLiteral("txtLocal"), this);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(nameLabel, 0, 0);
-    fields->addWidget(CBNome, 0, 1, 1, 3);
-    auto *pair = new QHBoxLayout;
-    pair->addWidget(Option1);
-    pair->addWidget(Option2);
-    pair->addStretch();
-    fields->addLayout(pair, 1, 1, 1, 3);
+    addLabelledField(fields, 0, 0, nameLabel, CBNome, 3);
+    fields->addLayout(type.row, 1, 1, 1, 3);
     fields->addWidget(Frame4, 2, 0, 1, 2);
     fields->addWidget(Frame3, 2, 2, 1, 2);
-    fields->addWidget(classLabel, 3, 0);
-    fields->addWidget(CBSubConta, 3, 1, 1, 3);
-    fields->addWidget(LabelPastor, 4, 0);
-    fields->addWidget(Combo1, 4, 1, 1, 3);
+    addLabelledField(fields, 3, 0, classLabel, CBSubConta, 3);
+    addLabelledField(fields, 4, 0, LabelPastor, Combo1, 3);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QToolButton *button : {Altera, Exclui, Limpa, Cadastra, Imprimir})
-        buttons->addWidget(button);
-    buttons->addStretch();
-
     auto *main = new QVBoxLayout(this);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(centredRow({Altera, Exclui, Limpa, Cadastra, Imprimir}));
     main->addWidget(LstContas, 1);
 
     connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this] { CBNome_Click(); });
@@ -169,11 +135,11 @@ void USRCadastro_de_Contas::buildControls()
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(CBSubConta, qOverload<int>(&QComboBox::activated), this, [this](int index) { CBSubConta_Click(index); });
     connect(CBSubConta, &QComboBox::editTextChanged, this, [this] { CBSubconta_Change(); });
-    connect(Cadastra, &QToolButton::clicked, this, [this] { Cadastra_Click(); });
-    connect(Altera, &QToolButton::clicked, this, [this] { Altera_Click(); });
-    connect(Exclui, &QToolButton::clicked, this, [this] { Exclui_Click(); });
-    connect(Limpa, &QToolButton::clicked, this, [this] { Limpa_Click(); });
-    connect(Imprimir, &QToolButton::clicked, this, [this] { Imprimir_Click(); });
+    connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
+    connect(Altera, &ImageButton::clicked, this, [this] { Altera_Click(); });
+    connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
+    connect(Limpa, &ImageButton::clicked, this, [this] { Limpa_Click(); });
+    connect(Imprimir, &ImageButton::clicked, this, [this] { Imprimir_Click(); });
     connect(LstContas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstContas_ItemClick(item); });
     attachColumnSort(LstContas, QStringLiteral("LstContas_ColumnClick"));
 }
@@ -367,15 +333,6 @@ void USRCadastro_de_Contas::CBSubconta_Change()
     });
 }
 
-QString USRCadastro_de_Contas::tickedType() const
-{
-    if (Option1->isChecked())
-        return TipoDC::Debito;
-    if (Option2->isChecked())
-        return TipoDC::Credito;
-    return QString();
-}
-
 QString USRCadastro_de_Contas::tickedOption(QGroupBox *frame) const
 {
     for (const QRadioButton *button : categoryButtons)
@@ -392,7 +349,7 @@ void USRCadastro_de_Contas::Cadastra_Click()
         form.conta = CBNome->currentText();
         form.classText = CBSubConta->currentText();
         form.pickedClass = pickedClass;
-        form.tipo = tickedType();
+        form.tipo = tickedType(Option1, Option2);
         form.creditOption = tickedOption(Frame4);
         form.debitOption = tickedOption(Frame3);
         if (Combo1->currentIndex() >= 0) {
@@ -494,7 +451,7 @@ void USRCadastro_de_Contas::limpar()
 {
     CBNome->setEditText(QString());
     CBSubConta->setEditText(QString());
-    untickPair(typePair);
+    clearOptions(typePair);
     Exclui->setEnabled(false);
     Altera->setEnabled(false);
     Cadastra->setEnabled(true);

@@ -5,13 +5,13 @@
 
 #include <optional>
 
+class ImageButton;
 class ListView;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
@@ -49,7 +49,6 @@ private:
     void setTypePairEnabled(bool enabled);
     void setCategoryFramesEnabled(bool enabled);
     void hidePastor();
-    QString tickedType() const;
     QString tickedOption(QGroupBox *frame) const;
 
     QComboBox *CBNome = nullptr;
@@ -62,11 +61,11 @@ private:
     QComboBox *CBSubConta = nullptr;
     QLabel *LabelPastor = nullptr;
     QComboBox *Combo1 = nullptr;
-    QToolButton *Altera = nullptr;
-    QToolButton *Exclui = nullptr;
-    QToolButton *Limpa = nullptr;
-    QToolButton *Cadastra = nullptr;
-    QToolButton *Imprimir = nullptr;
+    ImageButton *Altera = nullptr;
+    ImageButton *Exclui = nullptr;
+    ImageButton *Limpa = nullptr;
+    ImageButton *Cadastra = nullptr;
+    ImageButton *Imprimir = nullptr;
     ListView *LstContas = nullptr;
     QComboBox *CBCodigo = nullptr;
     QLineEdit *txtEnquadra = nullptr;

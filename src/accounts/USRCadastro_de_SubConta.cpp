@@ -4,17 +4,16 @@
 #include "accounts/WindowParts.h"
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"
+#include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/Platform.h"
-#include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/Module1.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -31,35 +30,25 @@ enum Column { ColCodigo = 0, ColSubconta = 1, ColTipo = 2, ColVinculo = 3 };
 
 USRCadastro_de_SubConta::USRCadastro_de_SubConta(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(WindowName);
-    setWindowTitle(QStringLiteral("Cadastro de Enquadramento Contábil"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    makeFixedWindow(this, WindowName, QStringLiteral("Cadastro de Enquadramento Contábil"), QSize(9600, 7800));
     buildControls();
-    setFixedSize(twips(9600), twips(7800));
     Form_Load();
 }
 
 void USRCadastro_de_SubConta::buildControls()
 {
     auto *nameLabel = new QLabel(QStringLiteral("Enquadrameno...."), this);
-    CBNome = editableList(this, QStringLiteral("CBNome"));
-    CBNome->setToolTip(QStringLiteral("Enquadramento Contábel"));
+    CBNome = editableList(QStringLiteral("CBNome"), QStringLiteral("Enquadramento Contábel"), this);
     attachForceCase(CBNome, LetterCase::Upper, QStringLiteral("CBNome_Change"));
 
-    Option1 = new QRadioButton(QStringLiteral("Débito"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Crédito"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    typePair = new QButtonGroup(this);
-    typePair->addButton(Option1);
-    typePair->addButton(Option2);
+    const DebitCreditPair type = debitCreditPair(QStringLiteral("Option1"), QStringLiteral("Option2"), this);
+    Option1 = type.debit;
+    Option2 = type.credit;
+    typePair = type.group;
 
-    Exclui = imageButton(this, QStringLiteral("Exclui"), QStringLiteral("Excluir"), QStringLiteral("Deleta o Registro"),
-                         QStyle::SP_TrashIcon);
-    Limpa = imageButton(this, QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                        QStyle::SP_DialogResetButton);
-    Cadastra = imageButton(this, QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"),
-                           QStringLiteral("Efetua o Cadastramento"), QStyle::SP_DialogSaveButton);
+    Exclui = pictureButton(StandardButtons::Exclui, QStyle::SP_TrashIcon, ButtonFace, this);
+    Limpa = pictureButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, ButtonFace, this);
+    Cadastra = pictureButton(StandardButtons::Cadastra, QStyle::SP_DialogSaveButton, ButtonFace, this);
 
     LstEnquadramento = new ListView(this);
     LstEnquadramento->setObjectName(QStringLiteral("LstEnquadramento"));
@@ -68,36 +57,22 @@ void USRCadastro_de_SubConta::buildControls()
                                   {QStringLiteral("D/C"), 700, Qt::AlignHCenter},
                                   {QStringLiteral("VÍNCULO"), 3200}});
 
-    CBCodigo = new QComboBox(this);
-    CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
-    CBCodigo->setEditable(true);
-    CBCodigo->hide();
+    CBCodigo = hiddenList(QStringLiteral("CBCodigo"), this);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(nameLabel, 0, 0);
-    fields->addWidget(CBNome, 0, 1);
-    auto *pair = new QHBoxLayout;
-    pair->addWidget(Option1);
-    pair->addWidget(Option2);
-    pair->addStretch();
-    fields->addLayout(pair, 1, 1);
+    addLabelledField(fields, 0, 0, nameLabel, CBNome);
+    fields->addLayout(type.row, 1, 1);
     fields->setColumnStretch(1, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QToolButton *button : {Exclui, Limpa, Cadastra})
-        buttons->addWidget(button);
-    buttons->addStretch();
 
     auto *main = new QVBoxLayout(this);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(centredRow({Exclui, Limpa, Cadastra}));
     main->addWidget(LstEnquadramento, 1);
 
     connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this] { CBNome_Click(); });
-    connect(Cadastra, &QToolButton::clicked, this, [this] { Cadastra_Click(); });
-    connect(Exclui, &QToolButton::clicked, this, [this] { Exclui_Click(); });
-    connect(Limpa, &QToolButton::clicked, this, [this] { Limpa_Click(); });
+    connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
+    connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
+    connect(Limpa, &ImageButton::clicked, this, [this] { Limpa_Click(); });
     connect(LstEnquadramento, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { LstEnquadramento_ItemClick(item); });
     attachColumnSort(LstEnquadramento, QStringLiteral("LstEnquadramento_ColumnClick"));
@@ -149,21 +124,12 @@ void USRCadastro_de_SubConta::LoadSubContaIndividual()
     });
 }
 
-QString USRCadastro_de_SubConta::tickedType() const
-{
-    if (Option1->isChecked())
-        return TipoDC::Debito;
-    if (Option2->isChecked())
-        return TipoDC::Credito;
-    return QString();
-}
-
 void USRCadastro_de_SubConta::Cadastra_Click()
 {
     trapErrors(Label, QStringLiteral("Cadastra_Click"), [this](int &line) {
         line = 10;
         const QString typed = CBNome->currentText();
-        const QString tipo = tickedType();
+        const QString tipo = tickedType(Option1, Option2);
         line = 20;
         ConnectDB();
         const std::optional<Refusal> refused = checkNewClass(GlobalConnection(), typed, tipo);
@@ -217,7 +183,7 @@ void USRCadastro_de_SubConta::limpar()
     trapErrors(Label, QStringLiteral("limpar"), [this](int &line) {
         line = 10;
         CBNome->setEditText(QString());
-        untickPair(typePair);
+        clearOptions(typePair);
         line = 20;
         // Nothing is picked any more: back to registering until a row is picked again.
         CBCodigo->setEditText(QString());

@@ -1,10 +1,10 @@
 #pragma once
 #include <QDialog>
 
+class ImageButton;
 class ListView;
 class QButtonGroup;
 class QComboBox;
-class QToolButton;
 class QRadioButton;
 class QTreeWidgetItem;
 
@@ -25,15 +25,14 @@ private:
     void LoadSubConta();
     void LoadSubContaIndividual();
     void limpar();
-    QString tickedType() const;
 
     QComboBox *CBNome = nullptr;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QButtonGroup *typePair = nullptr;
-    QToolButton *Exclui = nullptr;
-    QToolButton *Limpa = nullptr;
-    QToolButton *Cadastra = nullptr;
+    ImageButton *Exclui = nullptr;
+    ImageButton *Limpa = nullptr;
+    ImageButton *Cadastra = nullptr;
     ListView *LstEnquadramento = nullptr;
     QComboBox *CBCodigo = nullptr;
 };

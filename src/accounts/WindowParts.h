@@ -1,34 +1,22 @@
 #pragma once
-// Pieces the two chart-of-accounts windows build alike.
+// What the two chart-of-accounts windows read and fill alike.
 #include "accounts/AccountRules.h"
 
-#include <QStringList>
-#include <QStyle>
+#include <QSize>
 
-class QButtonGroup;
 class QComboBox;
-class QToolButton;
-class QWidget;
+class QRadioButton;
 
 namespace accounts {
 
-// An image button of the button row: icon over caption, taking the focus when clicked.
-QToolButton *imageButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
-                         QStyle::StandardPixmap icon);
+// The face of the button row's picture buttons, in twips.
+inline constexpr QSize ButtonFace(1215, 900);
 
-// An editable list that only takes what is typed: no completion, and Enter adds no item.
-QComboBox *editableList(QWidget *parent, const QString &name);
-
-// Replaces a list's items and leaves it with nothing picked and an empty text. The list reports
-// none of this as a change.
-void fillList(QComboBox *combo, const QStringList &names);
-// The same with each row's key kept as the item's data.
+// Replaces a list's items with the rows' names, each row's key kept as the item's data; nothing
+// is left picked and the list reports none of this as a change.
 void fillList(QComboBox *combo, const QList<NamedKey> &entries);
 
-// Unticks both options of an exclusive pair.
-void untickPair(QButtonGroup *pair);
-
-// Places the window in the middle of its screen.
-void centreOnScreen(QWidget *window);
+// The type the "Débito"/"Crédito" pair has ticked: TipoDC::Debito, TipoDC::Credito or empty.
+QString tickedType(const QRadioButton *debit, const QRadioButton *credit);
 
 } // namespace accounts

@@ -1,19 +1,15 @@
 #include "church/ChurchWidgets.h"
 
 #include "common/ImageButton.h"
-#include "common/Twips.h"
+#include "common/WindowWidgets.h"
 
-#include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
 
 namespace {
-QFont boldFont(const QString &family)
+QFont boldFont(const QString &family, qreal pointSize)
 {
     QFont f(family);
-    f.setPointSizeF(8.25);
+    f.setPointSizeF(pointSize);
     f.setBold(true);
     return f;
 }
@@ -21,12 +17,17 @@ QFont boldFont(const QString &family)
 
 QFont boxFont()
 {
-    return boldFont(QStringLiteral("Tahoma"));
+    return boldFont(QStringLiteral("Tahoma"), 8.25);
 }
 
 QFont labelFont()
 {
-    return boldFont(QStringLiteral("MS Sans Serif"));
+    return boldFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+QFont listFont()
+{
+    return boldFont(QStringLiteral("Microsoft Sans Serif"), 9);
 }
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
@@ -40,42 +41,13 @@ QLineEdit *textBox(const QString &name, QWidget *parent, const QString &tip)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setFont(boxFont());
     box->setToolTip(tip);
-    return box;
+    return inBoxFont(box);
 }
 
-QComboBox *editableList(const QString &name, QWidget *parent, const QString &tip)
+ImageButton *actionButton(const ButtonTexts &texts, QStyle::StandardPixmap picture, QWidget *parent)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setToolTip(tip);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    list->setFont(boxFont());
-    list->lineEdit()->setFont(boxFont());
-    return list;
-}
-
-ImageButton *actionButton(const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap picture,
-                          QWidget *parent)
-{
-    auto *button = new ImageButton(caption, parent->style()->standardIcon(picture), parent);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setFont(boxFont());
-    button->setFixedSize(twips(1215), twips(885));
-    return button;
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window->move(area.left() + (area.width() - window->width()) / 2, area.top() + (area.height() - window->height()) / 2);
+    return inBoxFont(pictureButton(texts, picture, QSize(1215, 885), parent));
 }
 
 void takeFocus(QWidget *button)

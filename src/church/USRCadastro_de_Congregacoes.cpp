@@ -8,7 +8,7 @@
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
 #include "common/Platform.h"
-#include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "common/report/ChurchHeading.h"
 #include "db/Module1.h"
 
@@ -70,21 +70,16 @@ const QList<ListColumn> &listColumns()
 
 USRCadastro_de_Congregacoes::USRCadastro_de_Congregacoes(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(WindowName);
-    setWindowTitle(QStringLiteral("Cadastro de Congregações"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(10410), twips(7770));
+    makeFixedWindow(this, WindowName, QStringLiteral("Cadastro de Congregações"), QSize(10410, 7770));
     buildControls();
     Form_Load();
 }
 
 void USRCadastro_de_Congregacoes::buildControls()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Painel"));
-    panel->setFrameShape(QFrame::StyledPanel);
+    QFrame *panel = panelFrame(QStringLiteral("Painel"), this);
 
-    CBNome = editableList(QStringLiteral("CBNome"), panel, QStringLiteral("Nome da Congregação"));
+    CBNome = inBoxFont(editableList(QStringLiteral("CBNome"), QStringLiteral("Nome da Congregação"), panel));
     txtendereco = textBox(QStringLiteral("txtendereco"), panel, QStringLiteral("Endereço"));
     txtbairro = textBox(QStringLiteral("txtbairro"), panel, QStringLiteral("Bairro"));
     txttelefone = new MaskedBox(QStringLiteral("txttelefone"), telephoneSpec(), panel);
@@ -92,9 +87,9 @@ void USRCadastro_de_Congregacoes::buildControls()
     txtemail = textBox(QStringLiteral("txtemail"), panel);
     txtemail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtcidade = textBox(QStringLiteral("txtcidade"), panel);
-    CBUF = editableList(QStringLiteral("CBUF"), panel);
+    CBUF = inBoxFont(editableList(QStringLiteral("CBUF"), QString(), panel));
     for (MaskedBox *box : {txttelefone, txtcelular})
-        box->setFont(boxFont());
+        inBoxFont(box);
     txttelefone->setJumpTarget(txtcelular);
     txtcelular->setJumpTarget(txtemail);
 
@@ -105,8 +100,7 @@ void USRCadastro_de_Congregacoes::buildControls()
 
     auto *grid = new QGridLayout;
     auto place = [&](int row, int column, const char *label, QWidget *box, int span = 1) {
-        grid->addWidget(fieldLabel(QString::fromUtf8(label), panel), row, column);
-        grid->addWidget(box, row, column + 1, 1, span);
+        addLabelledField(grid, row, column, fieldLabel(QString::fromUtf8(label), panel), box, span);
     };
     place(0, 0, "Nome ", CBNome, 5);
     place(1, 0, "Endereço", txtendereco, 3);
@@ -120,44 +114,26 @@ void USRCadastro_de_Congregacoes::buildControls()
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);
 
-    Altera = actionButton(QStringLiteral("Altera"), QStringLiteral("Alterar"), QStringLiteral("Efetua a Alteração"),
-                          QStyle::SP_FileDialogDetailedView, panel);
-    Exclui = actionButton(QStringLiteral("Exclui"), QStringLiteral("Excluir"), QStringLiteral("Deleta o Registro"),
-                          QStyle::SP_TrashIcon, panel);
-    Limpa = actionButton(QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                         QStyle::SP_DialogResetButton, panel);
-    Cadastra = actionButton(QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"),
-                            QStringLiteral("Efetua o Cadastramento"), QStyle::SP_DialogSaveButton, panel);
-    Imprimir = actionButton(QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QString(),
-                            QStyle::SP_FileDialogContentsView, panel);
+    Altera = actionButton(StandardButtons::Altera, QStyle::SP_FileDialogDetailedView, panel);
+    Exclui = actionButton(StandardButtons::Exclui, QStyle::SP_TrashIcon, panel);
+    Limpa = actionButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, panel);
+    Cadastra = actionButton(StandardButtons::Cadastra, QStyle::SP_DialogSaveButton, panel);
+    Imprimir = actionButton(StandardButtons::Imprimir, QStyle::SP_FileDialogContentsView, panel);
     Altera->setEnabled(false);
     Exclui->setEnabled(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (ImageButton *button : {Altera, Exclui, Limpa, Cadastra, Imprimir})
-        buttons->addWidget(button);
-    buttons->addStretch();
 
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(grid);
-    panelLayout->addLayout(buttons);
+    panelLayout->addLayout(centredRow({Altera, Exclui, Limpa, Cadastra, Imprimir}));
 
     LstCongegacoes = new ListView(this);
     LstCongegacoes->setObjectName(QStringLiteral("LstCongegacoes"));
-    QFont listFont(QStringLiteral("Microsoft Sans Serif"));
-    listFont.setPointSize(9);
-    listFont.setBold(true);
-    LstCongegacoes->setFont(listFont);
+    LstCongegacoes->setFont(listFont());
     LstCongegacoes->setColumns(listColumns());
     attachColumnSort(LstCongegacoes);
 
-    conferenome = new QLineEdit(this);
-    conferenome->setObjectName(QStringLiteral("conferenome"));
-    conferenome->hide();
-    CBCodigo = new QComboBox(this);
-    CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
-    CBCodigo->setEditable(true);
-    CBCodigo->hide();
+    conferenome = hiddenBox(QStringLiteral("conferenome"), this);
+    CBCodigo = hiddenList(QStringLiteral("CBCodigo"), this);
 
     QWidget *order[] = {CBNome, txtendereco, txtbairro, txttelefone, txtcelular, txtemail, txtcidade, CBUF,
                         Altera, Exclui, Limpa, Cadastra, Imprimir, LstCongegacoes};
@@ -187,18 +163,12 @@ void USRCadastro_de_Congregacoes::Form_Load()
         CBNome->clear();
         line = 30;
         // The names registered when the window opens; the list below follows every change.
-        for (const Row &row : congregationRows())
-            CBNome->addItem(row.text(QStringLiteral("congregacao")));
-        CBNome->setCurrentIndex(-1);
-        CBNome->clearEditText();
+        fillList(CBNome, columnTexts(congregationRows(), QStringLiteral("congregacao")));
         line = 40;
         ConnectDB();
         const Rows states = GlobalConnection().query(QStringLiteral("Select uf from TBUF ORDER BY Codigo"));
         FechaDB();
-        for (const Row &state : states)
-            CBUF->addItem(state.text(QStringLiteral("uf")));
-        CBUF->setCurrentIndex(-1);
-        CBUF->clearEditText();
+        fillList(CBUF, columnTexts(states, QStringLiteral("uf")));
         line = 50;
         LoadCongregacao();
     });

@@ -10,6 +10,7 @@
 #include "common/MaskedBox.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -122,27 +123,17 @@ void setListText(QComboBox *list, const QString &text)
 
 USRCadastro_de_Igreja::USRCadastro_de_Igreja(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(WindowName);
-    setWindowTitle(QStringLiteral("Cadastro da Igreja"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(13215), twips(7770));
+    makeFixedWindow(this, WindowName, QStringLiteral("Cadastro da Igreja"), QSize(13215, 7770));
     buildControls();
     Form_Load();
 }
 
 void USRCadastro_de_Igreja::buildControls()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Painel"));
-    panel->setFrameShape(QFrame::StyledPanel);
+    QFrame *panel = panelFrame(QStringLiteral("Painel"), this);
 
-    CBNome = editableList(QStringLiteral("CBNome"), panel, QStringLiteral("Nome da Igreja"));
-    DTPData = new QDateEdit(panel);
-    DTPData->setObjectName(QStringLiteral("DTPData"));
-    DTPData->setToolTip(QStringLiteral("Define a Data"));
-    DTPData->setFont(boxFont());
-    DTPData->setDisplayFormat(DateShown);
-    DTPData->setCalendarPopup(true);
+    CBNome = inBoxFont(editableList(QStringLiteral("CBNome"), QStringLiteral("Nome da Igreja"), panel));
+    DTPData = inBoxFont(datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), panel));
     // The earliest date stands for "no organisation date" and shows blank.
     DTPData->setSpecialValueText(QStringLiteral(" "));
     txtcnpj = new MaskedBox(QStringLiteral("txtcnpj"), cnpjSpec(), panel);
@@ -151,7 +142,7 @@ void USRCadastro_de_Igreja::buildControls()
     txtcomplemento = textBox(QStringLiteral("txtcomplemento"), panel);
     txtbairro = textBox(QStringLiteral("txtbairro"), panel);
     txtcidade = textBox(QStringLiteral("txtcidade"), panel);
-    CBUF = editableList(QStringLiteral("CBUF"), panel);
+    CBUF = inBoxFont(editableList(QStringLiteral("CBUF"), QString(), panel));
     txtcep = new MaskedBox(QStringLiteral("txtcep"), cepSpec(), panel);
     txtddd = new MaskedBox(QStringLiteral("txtddd"), dddSpec(), panel);
     txttelefone = new MaskedBox(QStringLiteral("txttelefone"), telephoneSpec(), panel);
@@ -159,13 +150,13 @@ void USRCadastro_de_Igreja::buildControls()
     txtemail = textBox(QStringLiteral("txtemail"), panel);
     txtordem = textBox(QStringLiteral("txtordem"), panel);
     txthpage = textBox(QStringLiteral("txthpage"), panel);
-    CBTesoureiro = editableList(QStringLiteral("CBTesoureiro"), panel);
+    CBTesoureiro = inBoxFont(editableList(QStringLiteral("CBTesoureiro"), QString(), panel));
     txtsinodo = textBox(QStringLiteral("txtsinodo"), panel, QStringLiteral("Sínodo"));
     txtsin = textBox(QStringLiteral("txtsin"), panel, QStringLiteral("Sigla do Sínodo"));
     txtpresbiterio = textBox(QStringLiteral("txtpresbiterio"), panel, QStringLiteral("Presbitério"));
     txtpresb = textBox(QStringLiteral("txtpresb"), panel, QStringLiteral("Sigla do Presbitério"));
     for (MaskedBox *box : {txtcnpj, txtcep, txtddd, txttelefone, txtcelular})
-        box->setFont(boxFont());
+        inBoxFont(box);
 
     txtcep->setJumpTarget(txtddd);
     txtddd->setJumpTarget(txttelefone);
@@ -179,12 +170,9 @@ void USRCadastro_de_Igreja::buildControls()
         attachForceCase(box, LetterCase::Upper);
     attachForceCase(txtemail, LetterCase::Lower);
 
-    Limpa = actionButton(QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                         QStyle::SP_DialogResetButton, panel);
-    Altera = actionButton(QStringLiteral("Altera"), QStringLiteral("Alterar"), QStringLiteral("Efetua a Alteração"),
-                          QStyle::SP_FileDialogDetailedView, panel);
-    Cadastra = actionButton(QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"),
-                            QStringLiteral("Efetua o Cadastramento"), QStyle::SP_DialogSaveButton, panel);
+    Limpa = actionButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, panel);
+    Altera = actionButton(StandardButtons::Altera, QStyle::SP_FileDialogDetailedView, panel);
+    Cadastra = actionButton(StandardButtons::Cadastra, QStyle::SP_DialogSaveButton, panel);
     Altera->setEnabled(false);
 
     // Six rows of label and box pairs; the width of each box in twips (0: takes the room left).
@@ -217,22 +205,15 @@ void USRCadastro_de_Igreja::buildControls()
         }
         panelLayout->addLayout(line);
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     for (ImageButton *button : {Limpa, Altera, Cadastra}) {
-        buttons->addWidget(button);
         setTabOrder(previous, button);
         previous = button;
     }
-    buttons->addStretch();
-    panelLayout->addLayout(buttons);
+    panelLayout->addLayout(centredRow({Limpa, Altera, Cadastra}));
 
     LstIgreja = new ListView(this);
     LstIgreja->setObjectName(QStringLiteral("LstIgreja"));
-    QFont listFont(QStringLiteral("Microsoft Sans Serif"));
-    listFont.setPointSize(9);
-    listFont.setBold(true);
-    LstIgreja->setFont(listFont);
+    LstIgreja->setFont(listFont());
     QList<ListColumn> columns;
     for (const ChurchColumn &c : churchColumns())
         columns << c.list;
@@ -240,13 +221,8 @@ void USRCadastro_de_Igreja::buildControls()
     attachColumnSort(LstIgreja);
     setTabOrder(previous, LstIgreja);
 
-    CBCodigo = new QComboBox(this);
-    CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
-    CBCodigo->setEditable(true);
-    CBCodigo->hide();
-    txtigreja = new QLineEdit(this);
-    txtigreja->setObjectName(QStringLiteral("txtigreja"));
-    txtigreja->hide();
+    CBCodigo = hiddenList(QStringLiteral("CBCodigo"), this);
+    txtigreja = hiddenBox(QStringLiteral("txtigreja"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -278,10 +254,7 @@ void USRCadastro_de_Igreja::Form_Load()
         line = 60;
         const Rows states = GlobalConnection().query(QStringLiteral("Select uf from TBUF ORDER BY Codigo"));
         line = 80;
-        for (const Row &state : states)
-            CBUF->addItem(state.text(QStringLiteral("uf")));
-        CBUF->setCurrentIndex(-1);
-        CBUF->clearEditText();
+        fillList(CBUF, columnTexts(states, QStringLiteral("uf")));
         line = 120;
         FechaDB();
     });

@@ -8,20 +8,17 @@
 #include "common/Platform.h"
 #include "common/Rights.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "users/UserRules.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,29 +72,16 @@ QLineEdit *passwordBox(const QString &name, const QString &tip, QWidget *parent)
     return box;
 }
 
-QRadioButton *modeOption(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
 } // namespace
 
 USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(Name);
-    setWindowTitle(QStringLiteral("Cadastro de Senhas"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(10935), twips(7770));
+    makeFixedWindow(this, Name, QStringLiteral("Cadastro de Senhas"), QSize(10935, 7770), Qt::Tool);
 
-    Option1 = modeOption(QStringLiteral("Option1"), QStringLiteral("Cadastra Usuário e Senha"), this);
-    Option2 = modeOption(QStringLiteral("Option2"), QStringLiteral("Altera a senha"), this);
-    Option3 = modeOption(QStringLiteral("Option3"), QStringLiteral("Altera os Acessos"), this);
-    modes = new QButtonGroup(this);
-    modes->addButton(Option1);
-    modes->addButton(Option2);
-    modes->addButton(Option3);
+    Option1 = optionButton(QStringLiteral("Option1"), QStringLiteral("Cadastra Usuário e Senha"), this);
+    Option2 = optionButton(QStringLiteral("Option2"), QStringLiteral("Altera a senha"), this);
+    Option3 = optionButton(QStringLiteral("Option3"), QStringLiteral("Altera os Acessos"), this);
+    modes = exclusiveGroup({Option1, Option2, Option3}, this);
 
     auto *newUser = new QLabel(QStringLiteral("Novo Usuário"), this);
     QFont bold = newUser->font();
@@ -105,13 +89,7 @@ USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
     newUser->setFont(bold);
 
     // The name keeps its letters as typed: users are told apart by the collation, not by case.
-    CBNome = new QComboBox(this);
-    CBNome->setObjectName(QStringLiteral("CBNome"));
-    CBNome->setEditable(true);
-    CBNome->setInsertPolicy(QComboBox::NoInsert);
-    // No completion: a name typed is stored as typed, never completed to a registered one.
-    CBNome->setCompleter(nullptr);
-    CBNome->setToolTip(QStringLiteral("Usuário"));
+    CBNome = editableList(QStringLiteral("CBNome"), QStringLiteral("Usuário"), this);
     Label2 = new QLabel(QStringLiteral("Senha Anterior"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     txtsenhaanterior = passwordBox(QStringLiteral("txtsenhaanterior"), QStringLiteral("Senha anterior"), this);
@@ -123,19 +101,13 @@ USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
         w->setSizePolicy(keepPlace);
     }
 
-    auto button = [this](const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap pic) {
-        auto *b = new ImageButton(caption, style()->standardIcon(pic), this);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setFixedSize(twips(1050), twips(975));
-        return b;
-    };
-    Altera = button(QStringLiteral("Altera"), QStringLiteral("Alterar"), QStringLiteral("Efetua a Alteração"),
-                    QStyle::SP_BrowserReload);
-    Limpa = button(QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                   QStyle::SP_DialogResetButton);
-    Cadastra = button(QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"), QStringLiteral("Efetua o Lançamento"),
-                      QStyle::SP_DialogSaveButton);
+    const QSize face(1050, 975);
+    Altera = pictureButton(StandardButtons::Altera, QStyle::SP_BrowserReload, face, this);
+    Limpa = pictureButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, face, this);
+    // This window's register button tells of a posting, not of a registration.
+    Cadastra = pictureButton({StandardButtons::Cadastra.name, StandardButtons::Cadastra.caption,
+                              QStringLiteral("Efetua o Lançamento")},
+                             QStyle::SP_DialogSaveButton, face, this);
 
     auto *rightsFrame = new QGroupBox(QStringLiteral("Acessos permitidos "), this);
     auto *rightsGrid = new QGridLayout(rightsFrame);
@@ -165,14 +137,10 @@ USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
     modeRow->addStretch();
 
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(QStringLiteral("Usuário"), this), 0, 0);
-    form->addWidget(CBNome, 0, 1);
-    form->addWidget(Label2, 1, 0);
-    form->addWidget(txtsenhaanterior, 1, 1);
-    form->addWidget(new QLabel(QStringLiteral("Senha"), this), 2, 0);
-    form->addWidget(txtsenha, 2, 1);
-    form->addWidget(new QLabel(QStringLiteral("Confirma Senha"), this), 3, 0);
-    form->addWidget(txtconfirmasenha, 3, 1);
+    addLabelledField(form, 0, 0, new QLabel(QStringLiteral("Usuário"), this), CBNome);
+    addLabelledField(form, 1, 0, Label2, txtsenhaanterior);
+    addLabelledField(form, 2, 0, new QLabel(QStringLiteral("Senha"), this), txtsenha);
+    addLabelledField(form, 3, 0, new QLabel(QStringLiteral("Confirma Senha"), this), txtconfirmasenha);
     form->setColumnStretch(1, 1);
     for (QWidget *w : {static_cast<QWidget *>(CBNome), static_cast<QWidget *>(txtsenhaanterior),
                        static_cast<QWidget *>(txtsenha), static_cast<QWidget *>(txtconfirmasenha)})
@@ -210,20 +178,16 @@ USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
     Form_Load();
 }
 
-// Closing the window moves the focus while its controls are being destroyed; a list or box that
-// reports that late change must not reach the half-destroyed window.
 USRCadastro_de_Senhas::~USRCadastro_de_Senhas()
 {
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
+    disconnectChildren(this);
 }
 
 void USRCadastro_de_Senhas::Form_Load()
 {
     trapErrors(Label, QStringLiteral("Form_Load"), [this](int &line) {
         line = 10;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
         line = 20;
         Option1->setChecked(true);
         Option1_Click();
@@ -238,12 +202,8 @@ void USRCadastro_de_Senhas::Form_Load()
 
 void USRCadastro_de_Senhas::refillNames()
 {
-    CBNome->clear();
-    CBNome->setEditText(QString());
     forgetPick();
-    CBNome->addItems(userNames());
-    CBNome->setCurrentIndex(-1);
-    CBNome->setEditText(QString());
+    fillList(CBNome, userNames());
 }
 
 void USRCadastro_de_Senhas::showUsers(const QList<UserRow> &users)
@@ -392,7 +352,7 @@ void USRCadastro_de_Senhas::Altera_Click()
         line = 90;
         LoadUsuarios();
         untickRights();
-        clearModes();
+        clearOptions(modes);
     });
 }
 
@@ -446,15 +406,6 @@ void USRCadastro_de_Senhas::setPreviousPasswordShown(bool shown)
 {
     Label2->setVisible(shown);
     txtsenhaanterior->setVisible(shown);
-}
-
-void USRCadastro_de_Senhas::clearModes()
-{
-    // An exclusive group cannot be left all clear.
-    modes->setExclusive(false);
-    for (QAbstractButton *option : modes->buttons())
-        option->setChecked(false);
-    modes->setExclusive(true);
 }
 
 void USRCadastro_de_Senhas::untickRights()

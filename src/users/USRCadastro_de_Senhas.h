@@ -37,7 +37,6 @@ private:
 
     void showUsers(const QList<UserRow> &users);
     void setPreviousPasswordShown(bool shown);
-    void clearModes();
     void untickRights();
     QSet<QString> tickedRights() const;
     // The picked user's key while that user's name is the one shown; 0 otherwise.

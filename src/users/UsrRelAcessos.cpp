@@ -5,6 +5,7 @@
 #include "common/ListView.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "users/AccessReport.h"
 
 #include <QButtonGroup>
@@ -12,30 +13,16 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString Name = QStringLiteral("UsrRelAcessos");
 const QString Label = formLabel(Name);
-
-QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setToolTip(tip);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setFixedWidth(twips(1900));
-    return picker;
-}
 
 QComboBox *pickList(const QString &name, const QString &tip, QWidget *parent)
 {
@@ -51,42 +38,26 @@ QComboBox *pickList(const QString &name, const QString &tip, QWidget *parent)
 
 UsrRelAcessos::UsrRelAcessos(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(Name);
-    setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(10425), twips(7740));
+    makeFixedWindow(this, Name, QString(), QSize(10425, 7740));
 
     auto *frame = new QGroupBox(QStringLiteral("Acessos ao Sistema  "), this);
     DTPDataInicial = datePicker(QStringLiteral("DTPDataInicial"), QStringLiteral("Data Inicial do Relatório"), frame);
     dtpdatafinal = datePicker(QStringLiteral("dtpdatafinal"), QStringLiteral("Data Finaldo Relatório"), frame);
+    for (QDateEdit *picker : {DTPDataInicial, dtpdatafinal})
+        picker->setFixedWidth(twips(1900));
 
-    auto button = [this, frame](const QString &name, const QString &caption, const QString &tip,
-                                QStyle::StandardPixmap pic) {
-        auto *b = new ImageButton(caption, style()->standardIcon(pic), frame);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setFixedSize(twips(1155), twips(975));
-        return b;
-    };
-    filtro = button(QStringLiteral("filtro"), QString(), QStringLiteral("Filtar as datas"),
-                    QStyle::SP_FileDialogContentsView);
-    filtro->setFixedSize(twips(750), twips(690));
-    Limpa = button(QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos"),
-                   QStyle::SP_DialogResetButton);
-    imprimiracessos = button(QStringLiteral("imprimiracessos"), QStringLiteral("Imprimir"), QString(),
-                             QStyle::SP_FileDialogDetailedView);
+    filtro = pictureButton({QStringLiteral("filtro"), QString(), QStringLiteral("Filtar as datas")},
+                           QStyle::SP_FileDialogContentsView, QSize(750, 690), frame);
+    const QSize face(1155, 975);
+    Limpa = pictureButton(StandardButtons::Limpa, QStyle::SP_DialogResetButton, face, frame);
+    imprimiracessos = pictureButton({QStringLiteral("imprimiracessos"), StandardButtons::Imprimir.caption, QString()},
+                                    QStyle::SP_FileDialogDetailedView, face, frame);
 
-    Option1 = new QRadioButton(QStringLiteral("Todos"), frame);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Por Módulo"), frame);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option3 = new QRadioButton(QStringLiteral("Por Usuário"), frame);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    auto *options = new QButtonGroup(this);
+    Option1 = optionButton(QStringLiteral("Option1"), QStringLiteral("Todos"), frame);
+    Option2 = optionButton(QStringLiteral("Option2"), QStringLiteral("Por Módulo"), frame);
+    Option3 = optionButton(QStringLiteral("Option3"), QStringLiteral("Por Usuário"), frame);
+    QButtonGroup *options = exclusiveGroup({Option1, Option2, Option3}, this);
     options->setObjectName(QStringLiteral("options"));
-    options->addButton(Option1);
-    options->addButton(Option2);
-    options->addButton(Option3);
     CBFormulario = pickList(QStringLiteral("CBFormulario"), QStringLiteral("Módulos"), frame);
     CBUsuario = pickList(QStringLiteral("CBUsuario"), QStringLiteral("Usuário"), frame);
 
@@ -152,20 +123,16 @@ UsrRelAcessos::UsrRelAcessos(QWidget *parent) : QDialog(parent)
     Form_Load();
 }
 
-// Closing the window moves the focus while its controls are being destroyed; a list or box that
-// reports that late change must not reach the half-destroyed window.
 UsrRelAcessos::~UsrRelAcessos()
 {
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
+    disconnectChildren(this);
 }
 
 void UsrRelAcessos::Form_Load()
 {
     trapErrors(Label, QStringLiteral("Form_Load"), [this](int &line) {
         line = 10;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
         line = 20;
         church_ = ChurchHeading::read();
         line = 30;

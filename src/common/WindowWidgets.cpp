@@ -1,0 +1,171 @@
+#include "common/WindowWidgets.h"
+
+#include "common/ImageButton.h"
+#include "common/Twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
+                     Qt::WindowType kind)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(kind | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(twips(sizeTwips.width()), twips(sizeTwips.height()));
+}
+
+void disconnectChildren(QWidget *window)
+{
+    for (QObject *child : window->findChildren<QObject *>())
+        child->disconnect(window);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + (area.height() - window->height()) / 2);
+}
+
+QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setToolTip(tip);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    picker->setCalendarPopup(true);
+    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    return picker;
+}
+
+QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setToolTip(tip);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    return list;
+}
+
+void fillList(QComboBox *list, const QStringList &texts, const QVariantList &keys)
+{
+    const QSignalBlocker blocker(list);
+    const QSignalBlocker boxBlocker(list->lineEdit());
+    list->clear();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        list->addItem(texts[i], keys.value(i));
+    list->setCurrentIndex(-1);
+    if (list->isEditable())
+        list->clearEditText();
+}
+
+QStringList columnTexts(const Rows &rows, const QString &column)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const Row &row : rows)
+        texts << row.text(column);
+    return texts;
+}
+
+ImageButton *pictureButton(const ButtonTexts &texts, QStyle::StandardPixmap picture, QSize faceTwips, QWidget *parent)
+{
+    auto *button = new ImageButton(texts.caption, parent->style()->standardIcon(picture), parent);
+    button->setObjectName(texts.name);
+    button->setToolTip(texts.tip);
+    button->setFixedSize(twips(faceTwips.width()), twips(faceTwips.height()));
+    return button;
+}
+
+QHBoxLayout *centredRow(std::initializer_list<QWidget *> widgets)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+void addLabelledField(QGridLayout *grid, int row, int column, QWidget *label, QWidget *field, int span)
+{
+    grid->addWidget(label, row, column);
+    grid->addWidget(field, row, column + 1, 1, span);
+}
+
+QFrame *panelFrame(const QString &name, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+QComboBox *hiddenList(const QString &name, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->hide();
+    return list;
+}
+
+QLineEdit *hiddenBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}
+
+QRadioButton *optionButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QButtonGroup *exclusiveGroup(std::initializer_list<QAbstractButton *> options, QObject *owner)
+{
+    auto *group = new QButtonGroup(owner);
+    for (QAbstractButton *option : options)
+        group->addButton(option);
+    return group;
+}
+
+void clearOptions(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *option : group->buttons())
+        option->setChecked(false);
+    group->setExclusive(true);
+}
+
+DebitCreditPair debitCreditPair(const QString &debitName, const QString &creditName, QWidget *parent)
+{
+    DebitCreditPair pair;
+    pair.debit = optionButton(debitName, QStringLiteral("Débito"), parent);
+    pair.credit = optionButton(creditName, QStringLiteral("Crédito"), parent);
+    pair.group = exclusiveGroup({pair.debit, pair.credit}, parent);
+    pair.row = new QHBoxLayout;
+    pair.row->addWidget(pair.debit);
+    pair.row->addWidget(pair.credit);
+    pair.row->addStretch();
+    return pair;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The controls and steps that the module windows build alike, so that each window states only
+// its own names, captions, tips and sizes.
+#include "db/Row.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QStyle>
+#include <QVariantList>
+
+#include <initializer_list>
+
+class ImageButton;
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QDialog;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// A fixed-size window without minimise and maximise buttons: its object name, caption and size
+// in twips. `kind` Qt::Tool keeps it out of the task bar.
+void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
+                     Qt::WindowType kind = Qt::Dialog);
+
+// For a window's destructor: closing the window moves the focus while its controls are being
+// destroyed, and a list or box that reports that late change must not reach the half-destroyed window.
+void disconnectChildren(QWidget *window);
+
+// Puts the window in the middle of its screen: left = (screen width - window width) / 2, top likewise.
+void centreOnScreen(QWidget *window);
+
+// A day picker showing "dd/MM/yyyy" with a calendar that drops down. Every day from the year 100
+// to 9999 fits, so that no stored day is silently moved to the picker's limit.
+QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
+
+// An editable list that keeps what is typed out of its items and completes nothing: a name typed
+// is taken as typed, never completed to a registered one.
+QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent);
+
+// Replaces a list's items (with `keys`, when given, as the items' data) and leaves it with nothing
+// picked and an empty text. The list reports none of this as a change.
+void fillList(QComboBox *list, const QStringList &texts, const QVariantList &keys = {});
+// The texts of one column of the rows read, in their order: the items of a list.
+QStringList columnTexts(const Rows &rows, const QString &column);
+
+// A button's object name, caption and tip.
+struct ButtonTexts {
+    QString name;
+    QString caption;
+    QString tip;
+};
+
+// The buttons that most windows carry, named, captioned and explained alike.
+namespace StandardButtons {
+inline const ButtonTexts Limpa{QStringLiteral("Limpa"), QStringLiteral("Limpar"), QStringLiteral("Limpa os campos")};
+inline const ButtonTexts Cadastra{QStringLiteral("Cadastra"), QStringLiteral("Cadastrar"),
+                                  QStringLiteral("Efetua o Cadastramento")};
+inline const ButtonTexts Altera{QStringLiteral("Altera"), QStringLiteral("Alterar"),
+                                QStringLiteral("Efetua a Alteração")};
+inline const ButtonTexts Exclui{QStringLiteral("Exclui"), QStringLiteral("Excluir"),
+                                QStringLiteral("Deleta o Registro")};
+inline const ButtonTexts Imprimir{QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QString()};
+} // namespace StandardButtons
+
+// The picture button of the windows' button rows: the picture over the caption, on a face of the
+// given size in twips, taking the focus when clicked.
+ImageButton *pictureButton(const ButtonTexts &texts, QStyle::StandardPixmap picture, QSize faceTwips, QWidget *parent);
+
+// The buttons side by side in the middle of their row.
+QHBoxLayout *centredRow(std::initializer_list<QWidget *> widgets);
+
+// A label and its field in a grid row: the label at `column`, the field after it over `span` columns.
+void addLabelledField(QGridLayout *grid, int row, int column, QWidget *label, QWidget *field, int span = 1);
+
+// The framed panel that holds a window's entry boxes and buttons.
+QFrame *panelFrame(const QString &name, QWidget *parent);
+
+// A key kept out of sight: the hidden list and the hidden box where a window keeps the row picked.
+QComboBox *hiddenList(const QString &name, QWidget *parent);
+QLineEdit *hiddenBox(const QString &name, QWidget *parent);
+
+// An option button, and the exclusive group of a set of them.
+QRadioButton *optionButton(const QString &name, const QString &caption, QWidget *parent);
+QButtonGroup *exclusiveGroup(std::initializer_list<QAbstractButton *> options, QObject *owner);
+// Unticks every option of an exclusive group (which cannot be left all clear while exclusive).
+void clearOptions(QButtonGroup *group);
+
+// The two exclusive options "Débito" and "Crédito", side by side in `row` with the room left after them.
+struct DebitCreditPair {
+    QRadioButton *debit = nullptr;
+    QRadioButton *credit = nullptr;
+    QButtonGroup *group = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+DebitCreditPair debitCreditPair(const QString &debitName, const QString &creditName, QWidget *parent);
