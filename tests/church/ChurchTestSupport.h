@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the church and congregation tests: windows shown as the user sees them, typing into
 // whatever box holds the focus, and readable texts in failure messages.
+#include "support/QtPrinters.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,12 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace churchtest {
 

@@ -1,4 +1,5 @@
 #include "common/ForceCase.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-
-// Readable failure messages for texts.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

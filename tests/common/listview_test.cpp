@@ -1,4 +1,5 @@
 #include "common/ListView.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
-
-// Readable failure messages for lists of texts.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

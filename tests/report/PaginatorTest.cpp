@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
+#include "support/ScriptedPlatformTest.h"
 
-#include "common/ScriptedPlatform.h"
 #include "common/report/Paginator.h"
 
 #include <QElapsedTimer>
@@ -51,15 +51,7 @@ QString textAt(const Page &page, int left, int top)
     return QStringLiteral("<nada>");
 }
 
-class PaginatorTest : public ::testing::Test {
-protected:
-    void SetUp() override { previous_ = setPlatform(&scripted); }
-    void TearDown() override { setPlatform(previous_); }
-    ScriptedPlatform scripted;
-
-private:
-    Platform *previous_ = nullptr;
-};
+class PaginatorTest : public ScriptedPlatformTest {};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "ReportTestSupport.h"
+#include "support/ScriptedPlatformTest.h"
 
 #include "BuildSettings.h"
-#include "common/ScriptedPlatform.h"
 #include "common/report/Paginator.h"
 #include "common/report/ReportPictures.h"
 #include "common/report/StandardFrame.h"
@@ -41,15 +41,7 @@ Rows congregationRows(int items)
     return rows;
 }
 
-class StandardFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { previous_ = setPlatform(&scripted); }
-    void TearDown() override { setPlatform(previous_); }
-    ScriptedPlatform scripted;
-
-private:
-    Platform *previous_ = nullptr;
-};
+class StandardFrameTest : public ScriptedPlatformTest {};
 
 } // namespace
 

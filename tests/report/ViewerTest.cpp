@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
+#include "support/ScriptedPlatformTest.h"
 
-#include "common/ScriptedPlatform.h"
 #include "common/report/ReportViewer.h"
 
 #include <QComboBox>
@@ -47,15 +47,7 @@ bool enabled(QDialog *viewer, const char *button)
     return viewer->findChild<QToolButton *>(QString::fromLatin1(button))->isEnabled();
 }
 
-class ViewerTest : public ::testing::Test {
-protected:
-    void SetUp() override { previous_ = setPlatform(&scripted); }
-    void TearDown() override { setPlatform(previous_); }
-    ScriptedPlatform scripted;
-
-private:
-    Platform *previous_ = nullptr;
-};
+class ViewerTest : public ScriptedPlatformTest {};
 
 } // namespace
 
