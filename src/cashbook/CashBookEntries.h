@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "accounts/AccountRecords.h"
+
 #include <optional>
 #include <variant>
 
@@ -22,8 +24,8 @@ inline const QString Deposits = QStringLiteral("DEPÓSITOS");
 inline const QString Withdrawals = QStringLiteral("SAQUES DO BANCO");
 inline const QString DepositType = QStringLiteral("DEP");
 inline const QString WithdrawalType = QStringLiteral("SAQ");
-inline const QString StipendCategory = QStringLiteral("SUSTENTO PASTORAL");
-inline const QString TitheCategory = QStringLiteral("DIZIMOS");
+inline const QString &StipendCategory = accounts::ClassificacaoConta::SustentoPastoral;
+inline const QString &TitheCategory = accounts::ClassificacaoConta::Dizimos;
 } // namespace EntryTexts
 
 namespace EntryMessages {

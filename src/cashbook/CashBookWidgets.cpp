@@ -1,6 +1,7 @@
 #include "cashbook/CashBookWidgets.h"
 #include "common/MoneyBox.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,13 +15,7 @@ namespace cashbook {
 
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
 {
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setToolTip(tip);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    // Any stored day must fit, or the picker would silently move it.
-    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    QDateEdit *picker = ::datePicker(name, tip, parent);
     picker->setFixedWidth(twips(1500));
     return picker;
 }
