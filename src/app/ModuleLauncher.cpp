@@ -48,3 +48,11 @@ bool openModule(const QString &button, QWidget *parent, int &line, const std::fu
     platform().showModal(window.get());
     return true;
 }
+
+void openCashBookForOpeningBalance(QWidget *parent, int &line)
+{
+    if (!openModule(QStringLiteral("caixa"), parent, line))
+        showMessage(QStringLiteral("O Saldo Inicial ainda não foi lançado. Ele deve ser lançado no Livro Caixa "
+                                   "por um usuário com acesso ao Livro Caixa."),
+                    MsgIcon::Exclamation);
+}

@@ -19,3 +19,8 @@ void AccessLogRow(const QString &button);
 // `prepare` runs on the new window before it is shown.
 bool openModule(const QString &button, QWidget *parent, int &line,
                 const std::function<void(QDialog *)> &prepare = {});
+
+// While no opening balance exists, the tithes and report windows show the cash book instead of
+// loading. The cash book opens as from its own button (right check, access-log row); a user
+// without its right is told who must enter the balance, and nothing opens.
+void openCashBookForOpeningBalance(QWidget *parent, int &line);
