@@ -9,6 +9,10 @@ namespace budget {
 
 namespace {
 
+// The money box lets a slip of the keyboard run past a billion reais (a digit more turns
+// 123.456.789,01 into 1.234.567.890,12); no line of a church's budget is that large.
+constexpr Money LargestPlannedAmount = Money::fromCentavos(99'999'999'999);
+
 bool isFourDigitYear(const QString &ano)
 {
     if (ano.size() != 4)
@@ -26,7 +30,7 @@ std::optional<Money> plannedAmount(const QString &valor)
     if (comma >= 0 && valor.size() - comma - 1 > 2)
         return std::nullopt;
     const std::optional<Money> amount = boxAmount(valor);
-    if (!amount || amount->isNegative())
+    if (!amount || amount->isNegative() || *amount > LargestPlannedAmount)
         return std::nullopt;
     return amount;
 }

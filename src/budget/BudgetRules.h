@@ -64,7 +64,7 @@ struct BudgetEntry {
 };
 
 // The checks of a line, in the order the user is told of them. A year is four digits; an amount
-// is a money box's amount, not negative, with at most two decimals.
+// is a money box's amount, not negative, below a billion reais, with at most two decimals.
 std::optional<Refusal> checkEntry(const BudgetEntry &entry);
 // The amount as it is stored ("12" gives "12,00"); only for an entry that passed checkEntry.
 QString storedAmount(const QString &valor);

@@ -77,7 +77,8 @@ QLineEdit *totalBox(const QString &name, QWidget *parent)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFixedSize(twips(1455), twips(360));
+    // Wide enough for the largest total of a budget in the fonts every machine has.
+    box->setFixedSize(twips(2300), twips(360));
     makeBold(box, 9.75);
     return box;
 }
@@ -118,7 +119,7 @@ void USROrcamento_Anual::buildControls()
     txtvalor = new QLineEdit(frame);
     txtvalor->setObjectName(QStringLiteral("txtvalor"));
     txtvalor->setToolTip(QStringLiteral("valor orçado"));
-    txtvalor->setFixedWidth(twips(1425));
+    txtvalor->setFixedWidth(twips(1900));
     makeBold(txtvalor);
     attachMoneyBox(txtvalor, {true, true, QStringLiteral("txtValor"), QStringLiteral("txtvalor_KeyPress")});
 
