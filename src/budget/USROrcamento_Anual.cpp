@@ -111,6 +111,8 @@ void USROrcamento_Anual::buildControls()
     CBAno = editableList(QStringLiteral("CBAno"), QStringLiteral("Ano"), frame);
     CBAno->setFixedWidth(twips(1110));
     makeBold(CBAno);
+    // Typed keys reach the list itself, which hands them to its box; both are watched.
+    CBAno->installEventFilter(this);
     CBAno->lineEdit()->installEventFilter(this);
     CBNome = editableList(QStringLiteral("CBNome"), QStringLiteral("Conta a ser orçada"), frame);
     CBNome->setFixedWidth(twips(3870));
@@ -247,7 +249,7 @@ void USROrcamento_Anual::Form_Load()
 
 bool USROrcamento_Anual::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != CBAno->lineEdit() || event->type() != QEvent::KeyPress)
+    if ((watched != CBAno && watched != CBAno->lineEdit()) || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     // CBAno_KeyPress: digits, the comma, Backspace and the clipboard keys; keys that type nothing
     // (arrows, Delete, Tab) are left alone.

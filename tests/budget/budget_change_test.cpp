@@ -193,16 +193,18 @@ TEST_F(BudgetChangeTest, AStoredTextThatIsNoAmountIsReportedAndLeavesTheTotals)
 TEST_F(BudgetChangeTest, TheYearBoxTakesDigitsTheCommaAndBackspaceOnly)
 {
     open();
-    QLineEdit *year = box("CBAno")->lineEdit();
+    // Typed keys arrive at the list, as on a desktop.
+    QComboBox *years = box("CBAno");
+    QLineEdit *year = years->lineEdit();
     year->clear();
-    QTest::keyClicks(year, QStringLiteral("2a0b2,7 x"));
+    QTest::keyClicks(years, QStringLiteral("2a0b2,7 x"));
     EXPECT_EQ(year->text(), QStringLiteral("202,7"));
-    QTest::keyClick(year, Qt::Key_Backspace);
+    QTest::keyClick(years, Qt::Key_Backspace);
     EXPECT_EQ(year->text(), QStringLiteral("202,"));
     // Delete, as a real desktop sends it, is a key that types nothing.
-    QTest::keyClick(year, Qt::Key_Home);
+    QTest::keyClick(years, Qt::Key_Home);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
-    QApplication::sendEvent(year, &del);
+    QApplication::sendEvent(years, &del);
     EXPECT_EQ(year->text(), QStringLiteral("02,"));
     // Escape does not close the window.
     window->show();
