@@ -2,10 +2,10 @@
 // What the budget window decides: the account a typed name stands for, the checks of a new or
 // changed line, the year's totals and their difference.
 #include "common/Money.h"
-#include "common/Platform.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 

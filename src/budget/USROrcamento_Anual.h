@@ -6,6 +6,7 @@
 
 class ImageButton;
 class ListView;
+class QColor;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;

@@ -56,6 +56,17 @@ TEST_F(BudgetChangeTest, ChangingTheAmountKeepsTheLinesClassAndTakesTheAccountsC
     EXPECT_TRUE(box("CBCodigo")->currentText().isEmpty()) << "nothing is picked after a change";
 
     pickRow(QStringLiteral("DIZIMOS SEDE"));
+    box("CBAno")->setEditText(QStringLiteral("2030"));
+    button("Limpa")->click();
+    EXPECT_TRUE(box("CBCodigo")->currentText().isEmpty()) << "nothing is picked after Limpar";
+    EXPECT_TRUE(box("CBNome")->currentText().isEmpty());
+    EXPECT_TRUE(text("txtvalor").isEmpty());
+    EXPECT_EQ(box("CBAno")->currentText(), QStringLiteral("2030")) << "the year stays";
+    EXPECT_FALSE(button("Exclui")->isEnabled());
+    EXPECT_TRUE(button("Cadastra")->isEnabled());
+    EXPECT_EQ(list()->rowCount(), 2);
+
+    pickRow(QStringLiteral("DIZIMOS SEDE"));
     box("CBNome")->setEditText(QStringLiteral("OFERTAS SEDE"));
     button("Altera")->click();
     r = line("2026", "OFERTAS SEDE");

@@ -89,7 +89,9 @@ TEST_F(BudgetWindowTest, OrcarStoresTheLineWithTheAccountsColumns)
     EXPECT_EQ(line("2027", "ÁGUA SEDE")["valor"], "0,00");
     EXPECT_EQ(line("2027", "ÁGUA SEDE")["ID"], "") << "an account without a kind code";
     budgetLine("2028", QStringLiteral("DIZIMOS SEDE"), QStringLiteral("5,00"));
-    EXPECT_EQ(stored().size(), 3) << "the same account in another year is a line of its own";
+    budgetLine("2028", QStringLiteral("LUZ D'ÁGUA SEDE"), QStringLiteral("7,00"));
+    EXPECT_EQ(stored().size(), 4) << "the same account in another year is a line of its own";
+    EXPECT_EQ(line("2028", "LUZ D'ÁGUA SEDE")["subconta"], budgettest::Concessionarias);
     EXPECT_TRUE(button("Cadastra")->isEnabled());
 }
 
