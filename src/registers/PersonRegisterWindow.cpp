@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"
 #include "common/ImageButton.h"
+#include "common/ListPick.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
 #include "common/PhoneMasks.h"
@@ -189,9 +190,9 @@ void PersonRegisterWindow::connectEvents()
     });
     // A pick from a list is its click; a text typed or set by code is not.
     if (reg_.namePick)
-        connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this](int index) { CBNome_Click(index); });
+        onListPick(CBNome, [this](int index) { CBNome_Click(index); });
     if (!reg_.loadOfCongregation.isEmpty())
-        connect(CBLocal, qOverload<int>(&QComboBox::activated), this, [this](int index) { CBLocal_Click(index); });
+        onListPick(CBLocal, [this](int index) { CBLocal_Click(index); });
 }
 
 QString PersonRegisterWindow::listEvent(const QString &event) const
