@@ -97,6 +97,11 @@ void PersonRegisterWindow::buildControls()
     CBLocal = inBoxFont(editableList(QStringLiteral("CBLocal"), tip("CBLocal"), panel));
     txttelefone->setJumpTarget(txtcelular);
     txtcelular->setJumpTarget(txtemail);
+    // A very long name in a list must not widen the fixed window.
+    for (QComboBox *combo : {CBNome, CBUF, CBLocal}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(2);
+    }
 
     attachForceCase(CBNome, LetterCase::Upper, QStringLiteral("CBNome_Change"));
     attachForceCase(CBLocal, LetterCase::Upper, QStringLiteral("CBLOCAL_Change"));
