@@ -62,11 +62,23 @@ inline QString ContaPessoal(const QString &prefix, const QString &name)
     return prefix + name;
 }
 
+// The prefixes of the per-person accounts and classes, each ending in its blank (or blanks).
+// Postings and renames find a person's account by prefix + name, so every writer and reader
+// takes its prefix from here.
+namespace PrefixoConta {
+inline const QString SustentoPastoral = QStringLiteral("SUSTENTO PASTORAL ");
+// A scholarship holder's salary account and its class (followed by the congregation); no accents.
+inline const QString Salario = QStringLiteral("SALARIO ");
+inline const QString SalariosClasse = QStringLiteral("SALARIOS ");
+// Expense allowances paid to a scholarship holder by hand in the cash book.
+inline const QString AjudaDeCusto = QStringLiteral("AJUDA DE CUSTO ");
+} // namespace PrefixoConta
+
 // The pastoral-support class of a congregation, made by the pastors register and named by the
 // pastoral-support accounts of the congregation's pastors.
 inline QString pastoralSupportClass(const QString &congregacao)
 {
-    return ContaPessoal(QStringLiteral("SUSTENTO PASTORAL "), congregacao);
+    return ContaPessoal(PrefixoConta::SustentoPastoral, congregacao);
 }
 
 // --- Per-person accounts of the pastors', evangelists' and employees' registers ----------------

@@ -4,6 +4,8 @@
 #include "accounts/USRCadastro_de_Contas.h"
 #include "accounts/USRCadastro_de_SubConta.h"
 #include "cashbook/USRLivro_Caixa.h"
+#include "registers/USRCadastro_de_Bolsistas.h"
+#include "registers/USRCadastro_de_Dizimistas.h"
 #include "users/USRCadastro_de_Senhas.h"
 #include "users/UsrRelAcessos.h"
 
@@ -20,6 +22,8 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> table = {
         {QStringLiteral("igreja"), [](QWidget *parent) { return new USRCadastro_de_Igreja(parent); }},
         {QStringLiteral("congregação"), [](QWidget *parent) { return new USRCadastro_de_Congregacoes(parent); }},
+        {QStringLiteral("dizimistas"), [](QWidget *parent) { return new USRCadastro_de_Dizimistas(parent); }},
+        {QStringLiteral("Bolsistas"), [](QWidget *parent) { return new USRCadastro_de_Bolsistas(parent); }},
         {QStringLiteral("conta"), [](QWidget *parent) { return new USRCadastro_de_Contas(parent); }},
         {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
         {QStringLiteral("caixa"), [](QWidget *parent) { return new USRLivro_Caixa(parent); }},

@@ -7,6 +7,7 @@
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
+#include "common/PhoneMasks.h"
 #include "common/Platform.h"
 #include "common/WindowWidgets.h"
 #include "common/report/ChurchHeading.h"
@@ -23,29 +24,6 @@
 namespace {
 const QString WindowName = QStringLiteral("USRCadastro_de_Congregacoes");
 const QString Label = formLabel(WindowName);
-
-// The congregation's telephone and mobile: the area code in parentheses, then the number.
-MaskSpec telephoneSpec()
-{
-    return {QStringLiteral("(__)____-____"),
-            MaskRules::OnKeyPress,
-            {MaskSeparator::parentheses(2), MaskSeparator::append(8, QStringLiteral("-"))},
-            12,
-            MaskEntering::Highlight,
-            true,
-            Qt::AlignRight};
-}
-
-MaskSpec mobileSpec()
-{
-    return {QStringLiteral("(__)_____-____"),
-            MaskRules::OnKeyPress,
-            {MaskSeparator::parentheses(2), MaskSeparator::append(9, QStringLiteral("-"))},
-            13,
-            MaskEntering::Highlight,
-            true,
-            Qt::AlignRight};
-}
 
 enum ListPosition { ColCodigo = 0, ColNome, ColEndereco, ColBairro, ColTelefone, ColCelular, ColEmail, ColCidade, ColUf };
 
@@ -82,8 +60,8 @@ void USRCadastro_de_Congregacoes::buildControls()
     CBNome = inBoxFont(editableList(QStringLiteral("CBNome"), QStringLiteral("Nome da Congregação"), panel));
     txtendereco = textBox(QStringLiteral("txtendereco"), panel, QStringLiteral("Endereço"));
     txtbairro = textBox(QStringLiteral("txtbairro"), panel, QStringLiteral("Bairro"));
-    txttelefone = new MaskedBox(QStringLiteral("txttelefone"), telephoneSpec(), panel);
-    txtcelular = new MaskedBox(QStringLiteral("txtcelular"), mobileSpec(), panel);
+    txttelefone = new MaskedBox(QStringLiteral("txttelefone"), telephoneMaskSpec(), panel);
+    txtcelular = new MaskedBox(QStringLiteral("txtcelular"), mobileMaskSpec(), panel);
     txtemail = textBox(QStringLiteral("txtemail"), panel);
     txtemail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtcidade = textBox(QStringLiteral("txtcidade"), panel);
