@@ -21,6 +21,7 @@ struct PrefixRename {
 // payroll posts to, and those older versions wrote.
 QList<PrefixRename> renamedEntryPrefixes(StaffKind kind);
 
+// Every step matches the old text letter for letter.
 void carryStaffRename(Connection &db, StaffKind kind, const QString &oldName, const QString &newName);
 
 } // namespace registers
