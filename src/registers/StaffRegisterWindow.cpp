@@ -42,7 +42,7 @@ USRCadastro_de_Pastores::USRCadastro_de_Pastores(QWidget *parent) : StaffRegiste
 
 void USRCadastro_de_Pastores::addOwnControls(QGridLayout *grid, int row)
 {
-    auto *frame = new QWidget(grid->parentWidget());
+    auto *frame = new QWidget(CBLocal->parentWidget());
     Option1 = optionButton(QStringLiteral("Option1"), QStringLiteral("Pastor Titular"), frame);
     Option6 = optionButton(QStringLiteral("Option6"), QStringLiteral("Pastor Auxiliar"), frame);
     titularGroup = exclusiveGroup({Option1, Option6}, this);
