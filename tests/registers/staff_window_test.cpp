@@ -9,17 +9,30 @@
 #include "registers/StaffRegisterWindow.h"
 
 #include "common/WindowWidgets.h"
+#include "common/report/ReportViewer.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 using namespace registers;
 
 namespace {
+
+// Every text of every page the viewer holds.
+QStringList printedTexts(QDialog *dialog)
+{
+    QStringList texts;
+    if (auto *viewer = qobject_cast<report::ReportViewer *>(dialog))
+        for (const report::Page &page : viewer->pages().pages)
+            for (const report::PageText &t : page.texts)
+                texts << t.text;
+    return texts;
+}
 
 class StaffWindowTest : public StaffTest {
 protected:
@@ -193,4 +206,57 @@ TEST_F(StaffWindowTest, TheEvangelistsWindowSaysItsChangeOnlyWhenTheEntriesKeepT
         EXPECT_EQ(shown, *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.newName;
         EXPECT_EQ(list()->rowTexts(0).value(1), QString::fromUtf8(c.newName));
     }
+}
+
+TEST_F(StaffWindowTest, EachRegisterPrintsTheListItShowsInItsOwnTable)
+{
+    exec(QStringLiteral("INSERT INTO TBIgreja (igreja, sinodo, presbiterio) VALUES ('IGREJA CENTRAL', 'SÍNODO SUL', "
+                        "'PRESBITÉRIO LESTE')"));
+    add(StaffKind::Pastor, QStringLiteral("ANA"), QStringLiteral("SEDE"), QStringLiteral("SIM"));
+    exec(QStringLiteral("UPDATE TBPastores SET Email = 'ana@igreja.org', Celular = '(11)98888-7777'"));
+    add(StaffKind::Evangelista, QStringLiteral("LIA"), QStringLiteral("SEDE"));
+    add(StaffKind::Funcionario, QStringLiteral("DITO"), QStringLiteral("VILA NOVA"));
+    struct Case {
+        std::function<void()> open;
+        const char *table;
+        int rows;
+        const char *title;
+        const char *caption;
+    } const cases[] = {
+        {[this] { open<USRCadastro_de_Pastores>(); }, "TBRelPastores", 13, "RELAÇÃO DE PASTORES", "Pastores"},
+        {[this] { open<USRCadastro_de_Evangelistas>(); }, "TBRelEvangelistas", 12, "RELAÇÃO DE EVANGELISTAS",
+         "RELAÇÃO DE EVANGELISTAS"},
+        {[this] { open<USRCadastro_de_Funcionarios>(); }, "TBRelFuncionarios", 12, "RELAÇÃO DE FUNCIONARIOS",
+         "Cadastro de Funcionários"},
+    };
+    for (const Case &c : cases) {
+        c.open();
+        QStringList printed;
+        QString caption;
+        scripted.modalHandlers.enqueue([&](QDialog *dialog) {
+            caption = dialog->windowTitle();
+            printed = printedTexts(dialog);
+        });
+        click("Imprimir");
+        EXPECT_EQ(count(QString::fromUtf8(c.table)), c.rows) << c.table;
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.title))) << c.table;
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+    }
+    // The pastors' page: name, congregation and mobile; the e-mail is stored but not printed.
+    open<USRCadastro_de_Pastores>();
+    QStringList printed;
+    scripted.modalHandlers.enqueue([&](QDialog *dialog) { printed = printedTexts(dialog); });
+    click("Imprimir");
+    for (const char *text : {"PASTORES DA IGREJA", "ANA", "SEDE", "(11)98888-7777", "PASTOR", "CAMPO", "CELULAR"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(printed.contains(QStringLiteral("ana@igreja.org")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TBRelPastores WHERE Email = 'ana@igreja.org'")).toInt(), 1);
+
+    // An empty list prints nothing.
+    exec(QStringLiteral("DELETE FROM TBFuncionarios"));
+    open<USRCadastro_de_Funcionarios>();
+    const int viewers = int(scripted.modalWindows.size());
+    click("Imprimir");
+    EXPECT_EQ(lastBox(), QStringLiteral("Não há relatório na lista. ."));
+    EXPECT_EQ(scripted.modalWindows.size(), viewers);
 }
