@@ -27,7 +27,8 @@ ContaRow contaFromRow(const Row &row)
     conta.tipo = row[QStringLiteral("tipo")];
     conta.subconta = row[QStringLiteral("subconta")];
     conta.vinculo = row[QStringLiteral("vinculo")];
-    conta.dizimos = row[QStringLiteral("dizimos")];
+    const QVariant dizimos = row.value(QStringLiteral("dizimos"));
+    conta.dizimos = dizimos.isNull() ? std::nullopt : std::optional<QString>(storedText(dizimos));
     conta.Pastor = row[QStringLiteral("Pastor")];
     conta.Classificacao = row[QStringLiteral("Classificacao")];
     conta.ID = textOrNone(row[QStringLiteral("ID")]);
@@ -49,7 +50,7 @@ qint64 appendConta(Connection &connection, const ContaRow &row)
 {
     connection.execute(QStringLiteral("INSERT INTO TBContas (conta, tipo, subconta, vinculo, dizimos, Pastor, "
                                       "Classificacao, ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {row.conta, row.tipo, row.subconta, row.vinculo, row.dizimos, row.Pastor, row.Classificacao,
+                       {row.conta, row.tipo, row.subconta, row.vinculo, optionalText(row.dizimos), row.Pastor, row.Classificacao,
                         optionalText(row.ID)});
     return connection.lastInsertId();
 }

@@ -81,6 +81,53 @@ inline QString pastoralSupportClass(const QString &congregacao)
     return ContaPessoal(PrefixoConta::SustentoPastoral, congregacao);
 }
 
+// --- Per-person accounts of the pastors', evangelists' and employees' registers ----------------
+// Every text below is joined to a person's or a congregation's name by ContaPessoal. The payroll
+// windows post by these texts alone and never read the chart, so the blanks are part of the link:
+// some prefixes end in two blanks.
+namespace StaffPrefix {
+// accounts the registers create
+inline const QString EmprestimosPara = QStringLiteral("EMPRÉSTIMOS PARA ");
+inline const QString DevolucaoEmprestimos = QStringLiteral("DEVOLUÇÃO EMPRÉSTIMOS ");
+inline const QString PlanoDeSaude = QStringLiteral("PLANO DE SAÚDE ");
+inline const QString CongruasPastorais = QStringLiteral("CÔNGRUAS PASTORAIS ");
+inline const QString AdiantamentoDeCongruas = QStringLiteral("ADIANTAMENTO DE CÔNGRUAS ");
+inline const QString AuxilioCombustivel = QStringLiteral("AUXÍLIO COMBUSTÍVEL ");
+inline const QString AbonoDiaPastor = QStringLiteral("ABÔNO DIA PASTOR ");
+inline const QString AdicionalFerias = QStringLiteral("ADICIONAL FÉRIAS ");
+inline const QString AguaLuzTelefone = QStringLiteral("ÁGUA/LUZ/TELEFONE ");
+inline const QString AuxilioMoradia = QStringLiteral("AUXÍLIO MORADIA ");
+inline const QString OutrasVerbas = QStringLiteral("OUTRAS VERBAS ");
+inline const QString InssPartePastor = QStringLiteral("INSS PARTE PASTOR ");
+inline const QString FapLiberacaoDepositos = QStringLiteral("FAP - LIBERAÇÃO DEPÓSITOS DE  "); // two blanks
+inline const QString Salarios = QStringLiteral("SALÁRIOS ");
+inline const QString AdiantamentoSalarial = QStringLiteral("ADIANTAMENTO SALARIAL ");
+inline const QString DecimoTerceiroSalario = QStringLiteral("13º SALÁRIO  "); // two blanks
+inline const QString InssParteEvangelista = QStringLiteral("INSS PARTE EVANGELISTA ");
+inline const QString InssParteFuncionario = QStringLiteral("INSS PARTE FUNCIONARIO ");
+inline const QString FgtsLiberacaoDepositos = QStringLiteral("FGTS - LIBERAÇÃO DEPÓSITOS DE  "); // two blanks
+// posted by the stipend and salary windows under names no register creates
+inline const QString Salario = QStringLiteral("SALÁRIO ");
+inline const QString DecimoTerceiroSalarioPostado = QStringLiteral("13º SALÁRIO "); // one blank
+inline const QString RecuperacaoInssIrpfPlanoDeSaude = QStringLiteral("RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE ");
+inline const QString RecuperacaoDeDespesas = QStringLiteral("RECUPERAÇÃO DE DESPESAS ");
+// written by older versions only; a rename still finds them
+inline const QString SalariosSemAcento = QStringLiteral("SALARIOS ");
+inline const QString SalariosFuncionarioAntigo = QStringLiteral("SALARIOS Funcionario ");
+inline const QString SalariosFuncionario = QStringLiteral("SALARIOS FUNCIONÁRIO ");
+} // namespace StaffPrefix
+
+// Classes the staff accounts name.
+namespace StaffClass {
+inline const QString SalariosPrefix = QStringLiteral("SALÁRIOS "); // + congregation, shared by evangelists and employees
+inline const QString OutrasDespesasPrefix = QStringLiteral("OUTRAS DESPESAS ");  // + congregation
+inline const QString EncargosSociaisPrefix = QStringLiteral("ENCARGOS SOCIAIS "); // + congregation
+inline const QString EncargosSociaisSede = QStringLiteral("ENCARGOS SOCIAIS SEDE "); // the blank is stored
+inline const QString OutrasDespesasSede = QStringLiteral("OUTRAS DESPESAS SEDE");
+inline const QString OutrasReceitas = QStringLiteral("OUTRAS RECEITAS");
+} // namespace StaffClass
+// --- end of the staff accounts ------------------------------------------------------------------
+
 // One TBContas row. Codigo is 0 for a row not yet stored; it is never written.
 struct ContaRow {
     qint64 Codigo = 0;
@@ -88,7 +135,7 @@ struct ContaRow {
     QString tipo;
     QString subconta;
     QString vinculo;
-    QString dizimos = FlagSimNao::Nao;
+    std::optional<QString> dizimos = FlagSimNao::Nao; // none: the column stays NULL
     QString Pastor = FlagSimNao::Nao;
     QString Classificacao;
     std::optional<QString> ID; // none: the column stays NULL (read back as empty text)
@@ -107,8 +154,8 @@ struct SubContaRow {
     friend bool operator==(const SubContaRow &, const SubContaRow &) = default;
 };
 
-// A stored row read back (Codigo included); a NULL column reads as the empty text, and a NULL or
-// empty `ID`/`Pastor` as none.
+// A stored row read back (Codigo included); a NULL column reads as the empty text, a NULL `dizimos`
+// and a NULL or empty `ID`/`Pastor` as none.
 ContaRow contaFromRow(const Row &row);
 SubContaRow subContaFromRow(const Row &row);
 

@@ -34,7 +34,7 @@ enum Column { ColCodigo = 0, ColConta = 1, ColSubconta = 2, ColTipo = 4, ColDizi
 
 QStringList listTexts(const ContaRow &row)
 {
-    return {QString::number(row.Codigo), row.conta, row.subconta, QString(), row.tipo, row.dizimos,
+    return {QString::number(row.Codigo), row.conta, row.subconta, QString(), row.tipo, row.dizimos.value_or(QString()),
             row.Classificacao, row.ID.value_or(QString()), QString()};
 }
 

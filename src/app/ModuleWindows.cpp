@@ -7,6 +7,7 @@
 #include "cashbook/USRLivro_Caixa.h"
 #include "registers/USRCadastro_de_Bolsistas.h"
 #include "registers/USRCadastro_de_Dizimistas.h"
+#include "registers/StaffRegisterWindow.h"
 #include "users/USRCadastro_de_Senhas.h"
 #include "users/UsrRelAcessos.h"
 
@@ -25,6 +26,9 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("congregação"), [](QWidget *parent) { return new USRCadastro_de_Congregacoes(parent); }},
         {QStringLiteral("dizimistas"), [](QWidget *parent) { return new USRCadastro_de_Dizimistas(parent); }},
         {QStringLiteral("Bolsistas"), [](QWidget *parent) { return new USRCadastro_de_Bolsistas(parent); }},
+        {QStringLiteral("pastores"), [](QWidget *parent) { return new USRCadastro_de_Pastores(parent); }},
+        {QStringLiteral("Evangelistas"), [](QWidget *parent) { return new USRCadastro_de_Evangelistas(parent); }},
+        {QStringLiteral("funcionarios"), [](QWidget *parent) { return new USRCadastro_de_Funcionarios(parent); }},
         {QStringLiteral("conta"), [](QWidget *parent) { return new USRCadastro_de_Contas(parent); }},
         {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
         {QStringLiteral("orçamento"), [](QWidget *parent) { return new USROrcamento_Anual(parent); }},

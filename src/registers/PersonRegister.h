@@ -46,7 +46,8 @@ struct NamedText {
     QString before;
     QString after;
     MsgIcon icon = MsgIcon::Exclamation;
-    QString of(const QString &name) const { return before + name + after; }
+    bool named = true; // false: the text names nobody (before + after)
+    QString of(const QString &name) const { return before + (named ? name : QString()) + after; }
 };
 
 // When a completed change shows its success message.
