@@ -4,6 +4,7 @@
 #include "accounts/USRCadastro_de_Contas.h"
 #include "accounts/USRCadastro_de_SubConta.h"
 #include "cashbook/USRLivro_Caixa.h"
+#include "tithes/USRDizimos_Ofertas.h"
 #include "users/USRCadastro_de_Senhas.h"
 #include "users/UsrRelAcessos.h"
 
@@ -23,6 +24,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("conta"), [](QWidget *parent) { return new USRCadastro_de_Contas(parent); }},
         {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
         {QStringLiteral("caixa"), [](QWidget *parent) { return new USRLivro_Caixa(parent); }},
+        {QStringLiteral("dizimos"), [](QWidget *parent) { return new USRDizimos_Ofertas(parent); }},
         {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
         {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
     };
