@@ -8,6 +8,7 @@
 #include "registers/USRCadastro_de_Bolsistas.h"
 #include "registers/USRCadastro_de_Dizimistas.h"
 #include "registers/StaffRegisterWindow.h"
+#include "tithes/USRDizimos_Ofertas.h"
 #include "users/USRCadastro_de_Senhas.h"
 #include "users/UsrRelAcessos.h"
 
@@ -33,6 +34,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
         {QStringLiteral("orçamento"), [](QWidget *parent) { return new USROrcamento_Anual(parent); }},
         {QStringLiteral("caixa"), [](QWidget *parent) { return new USRLivro_Caixa(parent); }},
+        {QStringLiteral("dizimos"), [](QWidget *parent) { return new USRDizimos_Ofertas(parent); }},
         {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
         {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
     };

@@ -10,6 +10,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <cstdlib>
 
@@ -89,6 +93,20 @@ bool DesktopPlatform::choosePrinter(QPrinter &printer)
 void DesktopPlatform::openUrl(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));
+}
+
+void DesktopPlatform::showWebPage(QWidget *container, const QString &url)
+{
+    auto *view = new QWebEngineView(container);
+    QObject::connect(view->page(), &QWebEnginePage::certificateError,
+                     [](const QWebEngineCertificateError &error) {
+                         QWebEngineCertificateError refused = error;
+                         refused.rejectCertificate();
+                     });
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    view->load(QUrl(url));
 }
 
 bool DesktopPlatform::startProgram(const QString &program, const QStringList &arguments)

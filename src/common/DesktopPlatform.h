@@ -10,6 +10,7 @@ public:
     QString saveFileDialog(const QString &title, const QString &folder, const QString &filter) override;
     bool choosePrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
+    void showWebPage(QWidget *container, const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void exitProgram(int code) override;
     QDateTime now() override;

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QPrinter;
+class QWidget;
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, YesNo, OkCancel, YesNoCancel };
@@ -35,6 +36,10 @@ public:
     // Lets the user pick and set up the printer; false when cancelled.
     virtual bool choosePrinter(QPrinter &printer) = 0;
     virtual void openUrl(const QString &url) = 0;
+    // Shows the web page at `url` inside `container` (a widget without a layout), in an embedded
+    // browser that keeps its own dialogs and never accepts a certificate error. Callers pass only
+    // https addresses.
+    virtual void showWebPage(QWidget *container, const QString &url) = 0;
     // Starts a program directly (no shell); false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
     // Ends the program at once, without running any window's closing steps.

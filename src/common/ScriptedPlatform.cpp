@@ -46,6 +46,11 @@ void ScriptedPlatform::openUrl(const QString &url)
     openedUrls.append(url);
 }
 
+void ScriptedPlatform::showWebPage(QWidget *, const QString &url)
+{
+    shownWebPages.append(url);
+}
+
 bool ScriptedPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     startedPrograms.append({program, arguments});

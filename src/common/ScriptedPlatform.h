@@ -35,6 +35,7 @@ public:
     QQueue<bool> printerAnswers;
     int printerRequests = 0;
     QStringList openedUrls;
+    QStringList shownWebPages; // no page is loaded
     QList<StartedProgram> startedPrograms;
     bool programsStart = true; // what startProgram answers
     QList<int> exitCodes;
@@ -46,6 +47,7 @@ public:
     QString saveFileDialog(const QString &title, const QString &folder, const QString &filter) override;
     bool choosePrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
+    void showWebPage(QWidget *container, const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void exitProgram(int code) override;
     QDateTime now() override;

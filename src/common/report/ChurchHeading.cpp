@@ -16,5 +16,6 @@ ChurchHeading ChurchHeading::read()
     heading.presbiterio = last.text(QStringLiteral("presbiterio"));
     heading.tesoureiro = last.text(QStringLiteral("tesoureiro"));
     heading.Cidade = last.text(QStringLiteral("Cidade"));
+    heading.uf = last.text(QStringLiteral("uf"));
     return heading;
 }
