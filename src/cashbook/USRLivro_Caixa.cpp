@@ -14,6 +14,7 @@
 #include "common/MoneyBox.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -75,6 +76,7 @@ USRLivro_Caixa::USRLivro_Caixa(QWidget *parent) : QDialog(parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Livro Caixa"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    keepOpenOnEscape(this);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
@@ -130,8 +132,8 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     frame->setObjectName(QStringLiteral("Frame4"));
     frame->setFrameShape(QFrame::StyledPanel);
 
-    DTPData = datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), frame);
-    DTPDataAnterior = datePicker(QStringLiteral("DTPDataAnterior"), QString(), frame);
+    DTPData = cashbook::datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), frame);
+    DTPDataAnterior = cashbook::datePicker(QStringLiteral("DTPDataAnterior"), QString(), frame);
     DTPDataAnterior->hide();
     CBMes = comboBox(QStringLiteral("CBMes"), QStringLiteral("Define o mês"), true, frame);
     CBMes->setFixedWidth(twips(1700));
@@ -444,12 +446,12 @@ void USRLivro_Caixa::SaldosAteData()
     showBalances(balances);
 }
 
+// The balances after a transfer, a payroll window and "Diário" are the position of the selected day
+// as well: rows dated before the opening date are already in the opening balance, and rows after
+// the day have not happened yet on it (the reconciliation sheet prints this figure as that day's).
 void USRLivro_Caixa::SaldosGerais()
 {
-    ConnectDB();
-    const CashBookBalances balances = cashBookBalances(GlobalConnection(), BalanceScope::everyRow());
-    FechaDB();
-    showBalances(balances);
+    SaldosAteData();
 }
 
 void USRLivro_Caixa::showBalances(const CashBookBalances &balances)

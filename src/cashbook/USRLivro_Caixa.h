@@ -110,6 +110,7 @@ private:
     // Side panel
     void BtnMais_Click();
     void BtnMenos_Click();
+    void closeSidePanel();
     void Adiantamentos_Click();
     void ChameleonBtn1_Click();
     void CmdCongruas_Click();
@@ -131,6 +132,7 @@ private:
 
     // Reconciliation
     std::optional<cashbook::ReconciliationFigures> shownFigures() const;
+    void clearStaleReconciliation();
     void CMDConciliar_Click();
     void limpaconciliacao_Click();
     void Imprimir_Click();
