@@ -116,6 +116,16 @@ void USRLivro_Caixa::buildControls()
     LstCaixa->setFixedWidth(twips(15300) + 24);
 }
 
+// A panel that closes with the focus inside would hand it to the next box in line, which is the
+// reconciliation's: the focus goes back to the entry area instead.
+void USRLivro_Caixa::closePanel(QWidget *panel)
+{
+    const bool focusInside = panel->isAncestorOf(focusWidget());
+    panel->hide();
+    if (focusInside && Frame4->isVisible())
+        CBNome->setFocus();
+}
+
 void USRLivro_Caixa::showOverList(QFrame *panel, bool rightPart)
 {
     const QRect list = LstCaixa->geometry();
@@ -332,6 +342,8 @@ void USRLivro_Caixa::leaveFirstRunMode()
 {
     Frame1->hide();
     Frame4->show();
+    // The next step is the first entry.
+    CBNome->setFocus();
     CBAno->show();
     saque->show();
     Label2->show();

@@ -60,6 +60,7 @@ private:
     void connectReconciliationHandlers();
     // The panels that stand over the list when shown.
     void showOverList(QFrame *panel, bool rightPart);
+    void closePanel(QWidget *panel);
 
     // Load, pickers and lists
     void Form_Load();

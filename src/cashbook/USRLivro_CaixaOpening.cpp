@@ -294,7 +294,7 @@ void USRLivro_Caixa::alterainicio_Click()
             FechaDB();
             line = 50;
             showMessage(OpeningTexts::ResetDone, MsgIcon::Information);
-            FrameSaldoInicial->hide();
+            closePanel(FrameSaldoInicial);
             // The picked row is gone with the rest.
             limpar();
         } else {
@@ -304,7 +304,7 @@ void USRLivro_Caixa::alterainicio_Click()
             FechaDB();
             line = 70;
             showMessage(OpeningTexts::Changed, MsgIcon::Information);
-            FrameSaldoInicial->hide();
+            closePanel(FrameSaldoInicial);
         }
         line = 80;
         LoadCaixa();
@@ -316,7 +316,7 @@ void USRLivro_Caixa::fecha_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("fecha_Click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
     });
 }
 
@@ -324,7 +324,7 @@ void USRLivro_Caixa::FrameSaldoInicial_click()
 {
     trapErrors(WindowLabel, QStringLiteral("FrameSaldoInicial_click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
     });
 }
 
@@ -332,7 +332,7 @@ void USRLivro_Caixa::voltacaixa_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("voltacaixa_Click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
         clearOptions(Option10, Option11);
         Text5->setText(QStringLiteral("0,00"));
     });

@@ -109,7 +109,7 @@ void USRLivro_Caixa::sai_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("sai_Click"), [this](int &line) {
         line = 10;
-        FrameDepositos->hide();
+        closePanel(FrameDepositos);
         txtdep->setText(QStringLiteral("0,00"));
     });
 }

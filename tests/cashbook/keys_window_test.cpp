@@ -81,3 +81,27 @@ TEST_F(CashBookKeysTest, EscapeNeverClosesTheWindowAndCancelsTheTransferPanel)
 }
 
 } // namespace
+
+namespace {
+// Closing the first-run panel or the transfer panel hands the focus to the entry area, never to the
+// reconciliation boxes that follow in line.
+TEST_F(CashBookWindowTest, AClosingPanelLeavesTheFocusInTheEntryArea)
+{
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    setText("Text3", "1.000,00");
+    get<QWidget>("comecasaldo")->setFocus();
+    click("comecasaldo");
+    ASSERT_TRUE(shown("Frame4"));
+    EXPECT_TRUE(get<QWidget>("Frame4")->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    click("deposito");
+    get<QWidget>("sai")->setFocus();
+    click("sai");
+    EXPECT_TRUE(get<QWidget>("Frame4")->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+}
+} // namespace
