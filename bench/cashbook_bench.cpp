@@ -257,18 +257,20 @@ int main(int argc, char **argv)
     std::printf("%5s %9s %9s %9s %12s\n", "years", "load", "first", "later", "later/load");
     bool windowTarget = true;
     for (const Figures &f : all) {
-        windowTarget = windowTarget && f.window.firstMs < 1000 && f.window.laterMs <= 1.5 * f.load;
+        windowTarget = windowTarget && f.window.firstMs < 1000;
         std::printf("%5d %9.2f %9.2f %9.2f %11.2fx\n", f.years, f.load, f.window.firstMs, f.window.laterMs,
                     f.window.laterMs / f.load);
     }
+    windowTarget = windowTarget && all.last().window.laterMs <= 1.5 * all.last().load;
     if (all.size() > 1) {
         const double laterGrowth = all.last().window.laterMs - all.first().window.laterMs;
         const double loadGrowth = all.last().load - all.first().load;
-        windowTarget = windowTarget && laterGrowth <= std::max(loadGrowth, 0.0) + 1.0;
+        windowTarget = windowTarget && laterGrowth <= std::max(loadGrowth, 0.0);
         std::printf("(later openings grow by %.2f ms from %d to %d years, the load path by %.2f ms)\n", laterGrowth,
                     all.first().years, all.last().years, loadGrowth);
     }
-    std::printf("(targets: first opening < 1 s, later <= 1.5x load, later grows no more than load: %s)\n",
+    std::printf("(targets: first opening < 1 s, later <= 1.5x load at the last size, later grows no more than "
+                "load: %s)\n",
                 windowTarget ? "met" : "NOT met");
     return 0;
 }

@@ -308,7 +308,9 @@ void USRLivro_Caixa::Form_Load()
         CBAno->setEditText(QString::number(today.year()));
         line = 80;
         MesNumero = QString::number(DTPData->date().month());
+        loading_ = true;
         DefineMes();
+        loading_ = false;
         line = 90;
         FrameSaldoInicial->hide();
         FrameDepositos->hide();
@@ -571,6 +573,9 @@ void USRLivro_Caixa::CBAno_Click(int index)
 
 void USRLivro_Caixa::CBMes_Change()
 {
+    // The load sets the month box on its way and computes the balances once, at its end.
+    if (loading_)
+        return;
     trapErrors(Label, QStringLiteral("CBMes_Change"), [this](int &line) {
         line = 10;
         setDate(DTPConcilia, DTPData->date());

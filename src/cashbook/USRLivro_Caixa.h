@@ -219,6 +219,7 @@ private:
     ListView *LstCaixa;
 
     QString MesNumero;
+    bool loading_ = false; // the load is setting the pickers
     // The row picked in the list, until "Limpar" or the end of a change or deletion.
     std::optional<cashbook::PickedEntry> picked_;
     // A stipend row was the last one looked at: picking an account then points to the stipend window.

@@ -185,8 +185,8 @@ TEST_F(CashBookLoadTest, AnUnreadableAmountStopsTheLoadInTheErrorReport)
     writeBook();
     addEntry("2024-03-10", "D", "DINHEIRO", "dez reais", "ENERGIA");
     open();
-    // The month box's change and the load each ask for the balances, and each reports the failure.
-    EXPECT_EQ(procedures(), (QStringList{"CBMes_Change", "Form_Load"}));
+    // The load asks for the balances once, and reports the failure once.
+    EXPECT_EQ(procedures(), QStringList{"Form_Load"});
     for (const auto &box : scripted.boxes)
         EXPECT_EQ(box.request.icon, MsgIcon::Critical);
     EXPECT_TRUE(scripted.boxes.last().request.text.contains("dez reais"));
