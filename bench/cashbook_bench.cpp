@@ -3,6 +3,7 @@
 // over an integer centavos column on the same rows.
 //
 //   cashbook_bench [years ...] [--runs N]
+#include "CashBookWindowBench.h"
 #include "SyntheticChurch.h"
 
 #include "cashbook/CashBookBalances.h"
@@ -137,6 +138,7 @@ struct Figures {
     qsizetype dayRows, monthRows;
     double floor, balance, day, month, load; // medians, ms
     double balanceRatio, loadRatio;          // medians of the ratios within each run
+    WindowOpenings window;                   // the whole window's opening, first and later
 };
 
 bool runOne(int years, int runs, Figures &f)
@@ -145,6 +147,8 @@ bool runOne(int years, int runs, Figures &f)
     AppPaths::setProgramFolder(folder.path());
     std::fprintf(stderr, "generating %d year(s)...\n", years);
     const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025);
+
+    f.window = timeCashBookWindowOpenings(AppPaths::databasePath(), std::max(3, runs / 3));
 
     // What the cash book's first opening on this database does once.
     ConnectDB();
@@ -247,5 +251,26 @@ int main(int argc, char **argv)
     std::printf("(day list: %lld rows, month list: %lld rows at the last size; targets: balance <= 3x, load <= 5x: "
                 "%s)\n",
                 (long long)all.last().dayRows, (long long)all.last().monthRows, withinTarget ? "met" : "NOT met");
+
+    // The window as the treasurer waits for it, against the load path of the same size.
+    std::printf("\nCash-book window opening (built, loaded, shown offscreen; ms)\n");
+    std::printf("%5s %9s %9s %9s %12s\n", "years", "load", "first", "later", "later/load");
+    bool windowTarget = true;
+    for (const Figures &f : all) {
+        windowTarget = windowTarget && f.window.firstMs < 1000;
+        std::printf("%5d %9.2f %9.2f %9.2f %11.2fx\n", f.years, f.load, f.window.firstMs, f.window.laterMs,
+                    f.window.laterMs / f.load);
+    }
+    windowTarget = windowTarget && all.last().window.laterMs <= 1.5 * all.last().load;
+    if (all.size() > 1) {
+        const double laterGrowth = all.last().window.laterMs - all.first().window.laterMs;
+        const double loadGrowth = all.last().load - all.first().load;
+        windowTarget = windowTarget && laterGrowth <= std::max(loadGrowth, 0.0);
+        std::printf("(later openings grow by %.2f ms from %d to %d years, the load path by %.2f ms)\n", laterGrowth,
+                    all.first().years, all.last().years, loadGrowth);
+    }
+    std::printf("(targets: first opening < 1 s, later <= 1.5x load at the last size, later grows no more than "
+                "load: %s)\n",
+                windowTarget ? "met" : "NOT met");
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "cashbook/CashBookEntries.h"
+#include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookLists.h"
 #include "cashbook/CashBookLookups.h"
 #include "cashbook/TypedAmount.h"
@@ -113,6 +114,15 @@ std::optional<ChartAccount> lookUpAccount(Connection &db, const QString &conta)
     return account;
 }
 
+std::optional<EntryRefusal> beforeOpeningRefusal(Connection &db, const QDate &day)
+{
+    const std::optional<QDate> opening = openingBalanceDate(db);
+    if (!opening || day >= *opening)
+        return std::nullopt;
+    return refusal(EntryMessages::BeforeOpening.arg(opening->toString(QStringLiteral("dd/MM/yyyy"))),
+                   EntryField::Date);
+}
+
 std::variant<EntryRefusal, EntryRow> prepareNewEntry(Connection &db, const EntryForm &form)
 {
     if (form.conta.isEmpty())
@@ -125,6 +135,8 @@ std::variant<EntryRefusal, EntryRow> prepareNewEntry(Connection &db, const Entry
         return refusal(EntryMessages::NoAmount, EntryField::Amount);
     if (form.origin == Origin::None)
         return refusal(EntryMessages::NoOrigin);
+    if (auto refused = beforeOpeningRefusal(db, form.data))
+        return *refused;
     return rowFor(form, std::get<ChartAccount>(account), *valor);
 }
 
@@ -166,6 +178,8 @@ std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEnt
     if (isTransferText(form.conta)) {
         if (!valor)
             return refusal(EntryMessages::NoAmount, EntryField::Amount);
+        if (auto refused = beforeOpeningRefusal(db, form.data))
+            return *refused;
         return transferRow(form.conta == Deposits ? Transfer::Deposit : Transfer::Withdrawal, form.data,
                            form.historico, *valor);
     }
@@ -176,6 +190,8 @@ std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEnt
         return refusal(EntryMessages::NoAmount, EntryField::Amount);
     if (form.origin == Origin::None)
         return refusal(EntryMessages::NoOrigin);
+    if (auto refused = beforeOpeningRefusal(db, form.data))
+        return *refused;
     return rowFor(form, std::get<ChartAccount>(account), *valor);
 }
 

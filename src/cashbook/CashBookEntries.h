@@ -49,6 +49,9 @@ inline const QString EditTithes = QStringLiteral(" ATENÇÃO!! Para editar lanç
 inline const QString DeleteTithes = QStringLiteral(" ATENÇÃO!! Para excluir lançamentos de DÍZIMOS E OFERTAS utilize o\r\n"
                                                    "Módulo LANÇAMENTO DE DÍZIMOS.");
 inline const QString StipendHint = QStringLiteral("Use o botão/formulário SUSTENTO PASTORAL");
+// %1: the opening-balance date.
+inline const QString BeforeOpening = QStringLiteral("A data do lançamento é anterior à data do saldo inicial (%1).\r\n"
+                                                    "Escolha uma data a partir de %1.");
 } // namespace EntryMessages
 
 // An account of the chart as an entry copies it.
@@ -94,7 +97,7 @@ enum class Transfer { Deposit, Withdrawal };
 // leaving "BANCO"; no accounting class and no category. The balances count a move only in this pairing.
 EntryRow transferRow(Transfer transfer, const QDate &day, const QString &historico, const Money &valor);
 
-enum class EntryField { None, Account, Amount };
+enum class EntryField { None, Account, Amount, Date };
 
 // A check that failed: the notice shown, where the focus goes, and whether the fields are cleared
 // ("limpar") or kept for the treasurer to mend.
@@ -104,8 +107,13 @@ struct EntryRefusal {
     bool clearsFields = false;
 };
 
+// A movement dated before the opening-balance date would sit outside every balance, which counts
+// from that date on: the refusal for such a day; none from the opening date on or without an opening date.
+std::optional<EntryRefusal> beforeOpeningRefusal(Connection &db, const QDate &day);
+
 // "Lançar": an account chosen; the account in the chart, with a category, and one the account box
-// offers; an amount above zero; cash or bank chosen. When every check passes, the row to append.
+// offers; an amount above zero; cash or bank chosen; a day from the opening date on. When every
+// check passes, the row to append.
 std::variant<EntryRefusal, EntryRow> prepareNewEntry(Connection &db, const EntryForm &form);
 
 // The list row the treasurer picked, as far as the changes and the deletion need it.
@@ -121,7 +129,8 @@ std::optional<QString> pickNotice(const PickedEntry &picked);
 // "Alterar": the picked row is the cash book's to change (stipend, tithe-account and tithe rows are
 // refused and the fields cleared); the typed account is in the chart and one the account box
 // offers, or one of the two transfer texts; an amount above zero; cash or bank chosen, except for a
-// transfer, whose origin is its pairing ("DEP" leaves "DINHEIRO", "SAQ" leaves "BANCO").
+// transfer, whose origin is its pairing ("DEP" leaves "DINHEIRO", "SAQ" leaves "BANCO"); a day from
+// the opening date on.
 std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEntry &picked, const EntryForm &form);
 // "Excluir": the refusal for stipend, tithe-account and tithe rows; none when the row may be deleted.
 std::optional<EntryRefusal> deleteRefusal(const PickedEntry &picked);

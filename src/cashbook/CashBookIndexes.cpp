@@ -26,13 +26,17 @@ const QList<IndexDefinition> &cashBookIndexes()
 }
 }
 
-void ensureCashBookIndexes(Connection &db)
+int ensureCashBookIndexes(Connection &db)
 {
+    int created = 0;
     for (const IndexDefinition &index : cashBookIndexes()) {
         const QString name = QString::fromLatin1(index.name);
         if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
                 .toInt()
-            == 0)
+            == 0) {
             db.execute(QStringLiteral("CREATE INDEX %1 ON %2").arg(name, QString::fromLatin1(index.definition)));
+            ++created;
+        }
     }
+    return created;
 }

@@ -22,11 +22,11 @@ QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
 
 QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWidget *parent)
 {
+    if (editable)
+        return editableList(name, tip, parent);
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setToolTip(tip);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }
 
@@ -41,7 +41,9 @@ QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent)
 QLineEdit *figureBox(const QString &name, const QString &tip, QWidget *parent)
 {
     QLineEdit *box = textBox(name, tip, parent);
-    box->setEnabled(false);
+    // Read-only rather than disabled, so the figure reads in normal contrast; it never takes the focus.
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFixedWidth(twips(1500));
     return box;

@@ -20,7 +20,7 @@ inline const QString WindowLabel = QStringLiteral("Formulário USRLivro_Caixa");
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
 QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWidget *parent);
 QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent);
-// A disabled, right-aligned box that only shows a figure.
+// A read-only, right-aligned box that only shows a figure (a balance, a total).
 QLineEdit *figureBox(const QString &name, const QString &tip, QWidget *parent);
 // A money box (the money entry field), with or without the key filter; `boxName` is how the error
 // report names its procedures.

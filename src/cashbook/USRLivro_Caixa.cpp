@@ -14,6 +14,7 @@
 #include "common/MoneyBox.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -75,6 +76,7 @@ USRLivro_Caixa::USRLivro_Caixa(QWidget *parent) : QDialog(parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Livro Caixa"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    keepOpenOnEscape(this);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
@@ -114,6 +116,16 @@ void USRLivro_Caixa::buildControls()
     LstCaixa->setFixedWidth(twips(15300) + 24);
 }
 
+// A panel that closes with the focus inside would hand it to the next box in line, which is the
+// reconciliation's: the focus goes back to the entry area instead.
+void USRLivro_Caixa::closePanel(QWidget *panel)
+{
+    const bool focusInside = panel->isAncestorOf(focusWidget());
+    panel->hide();
+    if (focusInside && Frame4->isVisible())
+        CBNome->setFocus();
+}
+
 void USRLivro_Caixa::showOverList(QFrame *panel, bool rightPart)
 {
     const QRect list = LstCaixa->geometry();
@@ -130,8 +142,8 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     frame->setObjectName(QStringLiteral("Frame4"));
     frame->setFrameShape(QFrame::StyledPanel);
 
-    DTPData = datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), frame);
-    DTPDataAnterior = datePicker(QStringLiteral("DTPDataAnterior"), QString(), frame);
+    DTPData = cashbook::datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), frame);
+    DTPDataAnterior = cashbook::datePicker(QStringLiteral("DTPDataAnterior"), QString(), frame);
     DTPDataAnterior->hide();
     CBMes = comboBox(QStringLiteral("CBMes"), QStringLiteral("Define o mês"), true, frame);
     CBMes->setFixedWidth(twips(1700));
@@ -296,7 +308,9 @@ void USRLivro_Caixa::Form_Load()
         CBAno->setEditText(QString::number(today.year()));
         line = 80;
         MesNumero = QString::number(DTPData->date().month());
+        loading_ = true;
         DefineMes();
+        loading_ = false;
         line = 90;
         FrameSaldoInicial->hide();
         FrameDepositos->hide();
@@ -330,6 +344,8 @@ void USRLivro_Caixa::leaveFirstRunMode()
 {
     Frame1->hide();
     Frame4->show();
+    // The next step is the first entry.
+    CBNome->setFocus();
     CBAno->show();
     saque->show();
     Label2->show();
@@ -444,12 +460,12 @@ void USRLivro_Caixa::SaldosAteData()
     showBalances(balances);
 }
 
+// The balances after a transfer, a payroll window and "Diário" are the position of the selected day
+// as well: rows dated before the opening date are already in the opening balance, and rows after
+// the day have not happened yet on it (the reconciliation sheet prints this figure as that day's).
 void USRLivro_Caixa::SaldosGerais()
 {
-    ConnectDB();
-    const CashBookBalances balances = cashBookBalances(GlobalConnection(), BalanceScope::everyRow());
-    FechaDB();
-    showBalances(balances);
+    SaldosAteData();
 }
 
 void USRLivro_Caixa::showBalances(const CashBookBalances &balances)
@@ -557,6 +573,9 @@ void USRLivro_Caixa::CBAno_Click(int index)
 
 void USRLivro_Caixa::CBMes_Change()
 {
+    // The load sets the month box on its way and computes the balances once, at its end.
+    if (loading_)
+        return;
     trapErrors(Label, QStringLiteral("CBMes_Change"), [this](int &line) {
         line = 10;
         setDate(DTPConcilia, DTPData->date());

@@ -60,6 +60,7 @@ private:
     void connectReconciliationHandlers();
     // The panels that stand over the list when shown.
     void showOverList(QFrame *panel, bool rightPart);
+    void closePanel(QWidget *panel);
 
     // Load, pickers and lists
     void Form_Load();
@@ -110,6 +111,7 @@ private:
     // Side panel
     void BtnMais_Click();
     void BtnMenos_Click();
+    void closeSidePanel();
     void Adiantamentos_Click();
     void ChameleonBtn1_Click();
     void CmdCongruas_Click();
@@ -131,6 +133,7 @@ private:
 
     // Reconciliation
     std::optional<cashbook::ReconciliationFigures> shownFigures() const;
+    void clearStaleReconciliation();
     void CMDConciliar_Click();
     void limpaconciliacao_Click();
     void Imprimir_Click();
@@ -216,6 +219,7 @@ private:
     ListView *LstCaixa;
 
     QString MesNumero;
+    bool loading_ = false; // the load is setting the pickers
     // The row picked in the list, until "Limpar" or the end of a change or deletion.
     std::optional<cashbook::PickedEntry> picked_;
     // A stipend row was the last one looked at: picking an account then points to the stipend window.

@@ -45,6 +45,8 @@ void USRLivro_Caixa::refuse(const EntryRefusal &refusal, QWidget *accountBox)
         accountBox->setFocus();
     else if (refusal.focus == EntryField::Amount)
         txtValor->setFocus();
+    else if (refusal.focus == EntryField::Date)
+        DTPData->setFocus();
 }
 
 // After a change of the book: new-entry mode, the day list and the balances up to the selected date.
@@ -98,8 +100,13 @@ void USRLivro_Caixa::LstCaixa_ItemClick(QTreeWidgetItem *item)
         CBCodigo->addItem(texts[CaixaColumn::Codigo]);
         CBAno->setEditText(texts[CaixaColumn::Ano]);
         txtMes->setText(texts[CaixaColumn::Mes]);
-        // The day shown is the row's own; the list stays as it is.
-        setDate(DTPData, QDate::fromString(texts[CaixaColumn::Data], QStringLiteral("dd/MM/yyyy")));
+        // The day shown is the row's own; the list stays as it is, and the balances (and so the
+        // reconciliation's total) follow the day when a month list's row moves it.
+        const QDate day = QDate::fromString(texts[CaixaColumn::Data], QStringLiteral("dd/MM/yyyy"));
+        const bool dayMoves = day != DTPData->date();
+        setDate(DTPData, day);
+        if (dayMoves)
+            SaldosAteData();
         CBNome2->setEditText(texts[CaixaColumn::Conta]);
         txtHistorico->setText(texts[CaixaColumn::Historico]);
         txtValor->setText(texts[CaixaColumn::Valor]);

@@ -50,9 +50,10 @@ QFrame *USRLivro_Caixa::buildFirstRunPanel()
     DtpDataPrimeira = datePicker(QStringLiteral("DtpDataPrimeira"), QStringLiteral("Define a Data"), frame);
     Text3 = textBox(QStringLiteral("Text3"), QStringLiteral("em dinheiro"), frame);
     Text2 = textBox(QStringLiteral("Text2"), QStringLiteral("bo banco"), frame);
-    // Each part turns white only once the total has followed it.
-    attachMoneyBox(Text3, {false, false, QStringLiteral("text3"), QString()});
-    attachMoneyBox(Text2, {false, false, QStringLiteral("text2"), QString()});
+    // Typed as every entry amount is, digits only. Each part turns white only once the total has
+    // followed it.
+    attachMoneyBox(Text3, {true, false, QStringLiteral("text3"), QString()});
+    attachMoneyBox(Text2, {true, false, QStringLiteral("text2"), QString()});
     txtvalorinicial = figureBox(QStringLiteral("txtvalorinicial"), QStringLiteral("total"), frame);
     for (QLineEdit *box : {Text3, Text2, txtvalorinicial}) {
         box->setText(QStringLiteral("0,00"));
@@ -171,7 +172,8 @@ bool USRLivro_Caixa::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The first-run total follows the cash and bank parts as they are typed.
+// The first-run total follows the cash and bank parts as they are typed. A part that is no amount
+// yet (pasted text) leaves the total as it was; "OK" refuses it.
 void USRLivro_Caixa::firstRunSum(QLineEdit *changed, const QString &procedure)
 {
     trapErrors(WindowLabel, procedure, [this, changed](int &line) {
@@ -179,7 +181,10 @@ void USRLivro_Caixa::firstRunSum(QLineEdit *changed, const QString &procedure)
         if (changed->text().isEmpty())
             return;
         line = 20;
-        txtvalorinicial->setText((summedAmount(Text3) + summedAmount(Text2)).toText());
+        const std::optional<Money> cash = boxAmount(Text3->text()), bank = boxAmount(Text2->text());
+        if (!cash || !bank)
+            return;
+        txtvalorinicial->setText((*cash + *bank).toText());
         line = 30;
         paintMoneyBoxWhite(changed);
     });
@@ -236,7 +241,7 @@ void USRLivro_Caixa::SaldoInicial_Click()
         line = 10;
         showMessage(OpeningTexts::DateNotice, MsgIcon::Information);
         line = 20;
-        Frame6->hide();
+        closeSidePanel();
         line = 30;
         // Changing the amounts alone must not move the opening date.
         ConnectDB();
@@ -289,7 +294,7 @@ void USRLivro_Caixa::alterainicio_Click()
             FechaDB();
             line = 50;
             showMessage(OpeningTexts::ResetDone, MsgIcon::Information);
-            FrameSaldoInicial->hide();
+            closePanel(FrameSaldoInicial);
             // The picked row is gone with the rest.
             limpar();
         } else {
@@ -299,7 +304,7 @@ void USRLivro_Caixa::alterainicio_Click()
             FechaDB();
             line = 70;
             showMessage(OpeningTexts::Changed, MsgIcon::Information);
-            FrameSaldoInicial->hide();
+            closePanel(FrameSaldoInicial);
         }
         line = 80;
         LoadCaixa();
@@ -311,7 +316,7 @@ void USRLivro_Caixa::fecha_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("fecha_Click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
     });
 }
 
@@ -319,7 +324,7 @@ void USRLivro_Caixa::FrameSaldoInicial_click()
 {
     trapErrors(WindowLabel, QStringLiteral("FrameSaldoInicial_click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
     });
 }
 
@@ -327,7 +332,7 @@ void USRLivro_Caixa::voltacaixa_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("voltacaixa_Click"), [this](int &line) {
         line = 10;
-        FrameSaldoInicial->hide();
+        closePanel(FrameSaldoInicial);
         clearOptions(Option10, Option11);
         Text5->setText(QStringLiteral("0,00"));
     });

@@ -84,14 +84,29 @@ void USRLivro_Caixa::connectReconciliationHandlers()
     enableAlteraInicioOnNumber(txtAplicacoes, QStringLiteral("txtAplicações_Change"));
     enableAlteraInicioOnNumber(txtsaldodinheiro, QStringLiteral("txtsaldodinheiro_Change"));
     enableAlteraInicioOnNumber(txtRcheques, QStringLiteral("txtRCheques_Change"));
+    for (QLineEdit *box : {txtRSaldo3, txtsaldobanco, txtAplicacoes, txtsaldodinheiro, txtRcheques})
+        connect(box, &QLineEdit::textChanged, this, [this] { clearStaleReconciliation(); });
 }
 
-// The figures the boxes show now; none when one of them is not an amount.
+// A result stays on screen only while the figures beside it, the book's total included, are the
+// ones it was computed from.
+void USRLivro_Caixa::clearStaleReconciliation()
+{
+    if (reconciled_ && shownFigures() != reconciled_) {
+        reconciled_.reset();
+        txtconciliacao->clear();
+    }
+}
+
+// The figures the boxes show now, an empty box (one being typed into) as the 0,00 that leaving it
+// gives; none when one of them is not an amount.
 std::optional<ReconciliationFigures> USRLivro_Caixa::shownFigures() const
 {
-    const auto total = boxAmount(txtRSaldo3->text()), bank = boxAmount(txtsaldobanco->text()),
-               investments = boxAmount(txtAplicacoes->text()), cash = boxAmount(txtsaldodinheiro->text()),
-               cheques = boxAmount(txtRcheques->text());
+    const auto figure = [](const QLineEdit *box) {
+        return box->text().isEmpty() ? std::optional<Money>(Money()) : boxAmount(box->text());
+    };
+    const auto total = figure(txtRSaldo3), bank = figure(txtsaldobanco), investments = figure(txtAplicacoes),
+               cash = figure(txtsaldodinheiro), cheques = figure(txtRcheques);
     if (!total || !bank || !investments || !cash || !cheques)
         return std::nullopt;
     return ReconciliationFigures{*total, *bank, *investments, *cash, *cheques};
@@ -101,6 +116,7 @@ void USRLivro_Caixa::CMDConciliar_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("CMDConciliar_Click"), [this](int &line) {
         line = 10;
+        reconciled_.reset();
         for (QLineEdit *box : {txtsaldobanco, txtAplicacoes, txtsaldodinheiro, txtRcheques})
             if (box->text().isEmpty())
                 box->setText(QStringLiteral("0,00"));

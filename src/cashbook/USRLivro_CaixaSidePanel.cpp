@@ -87,9 +87,16 @@ void USRLivro_Caixa::BtnMenos_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("BtnMenos_Click"), [this](int &line) {
         line = 10;
-        Frame6->hide();
-        Frame3->show();
+        closeSidePanel();
     });
+}
+
+// However the side panel closes, the cash/bank choice it covered shows again: an entry is never
+// recorded on a choice the treasurer cannot see.
+void USRLivro_Caixa::closeSidePanel()
+{
+    Frame6->hide();
+    Frame3->show();
 }
 
 void USRLivro_Caixa::Adiantamentos_Click()
@@ -99,7 +106,7 @@ void USRLivro_Caixa::Adiantamentos_Click()
         std::unique_ptr<QDialog> window(createPayrollWindow(PayrollWindow::Adiantamentos, this));
         if (!window)
             return;
-        Frame6->hide();
+        closeSidePanel();
         line = 20;
         platform().showModal(window.get());
     });
@@ -112,13 +119,9 @@ void USRLivro_Caixa::ChameleonBtn1_Click()
         std::unique_ptr<QDialog> window(createPayrollWindow(PayrollWindow::FAP, this));
         if (!window)
             return;
-        Frame6->hide();
+        closeSidePanel();
         line = 20;
         platform().showModal(window.get());
-        line = 30;
-        // The fund window's closing: the cash/bank choice back, the side panel kept closed.
-        Frame3->show();
-        Frame6->hide();
     });
 }
 

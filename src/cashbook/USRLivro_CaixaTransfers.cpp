@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@ QFrame *USRLivro_Caixa::buildTransferPanel()
                        QStyle::SP_DialogApplyButton);
     sai = button(QStringLiteral("sai"), QStringLiteral("Esc"), QStringLiteral("Cancelar"), frame,
                  QStyle::SP_DialogCancelButton);
+    // The key its caption names; it has no effect while the panel is hidden.
+    sai->setShortcut(QKeySequence(Qt::Key_Escape));
     auto *grid = new QGridLayout(frame);
     grid->addWidget(Label19, 0, 0, 1, 3);
     grid->addWidget(label(QStringLiteral("Valor:R$"), frame, QStringLiteral("Label20")), 1, 0);
@@ -81,6 +84,13 @@ void USRLivro_Caixa::depositar_Click()
             txtdep->setFocus();
             return;
         }
+        ConnectDB();
+        const std::optional<EntryRefusal> beforeOpening = beforeOpeningRefusal(GlobalConnection(), DTPData->date());
+        FechaDB();
+        if (beforeOpening) {
+            refuse(*beforeOpening, nullptr);
+            return;
+        }
         const bool deposit = Label19->text() == TransferTexts::DepositHeading;
         line = deposit ? 20 : 30;
         ConnectDB();
@@ -99,7 +109,7 @@ void USRLivro_Caixa::sai_Click()
 {
     trapErrors(WindowLabel, QStringLiteral("sai_Click"), [this](int &line) {
         line = 10;
-        FrameDepositos->hide();
+        closePanel(FrameDepositos);
         txtdep->setText(QStringLiteral("0,00"));
     });
 }

@@ -30,15 +30,51 @@ void paint(QLineEdit *box, const QColor &back)
 }
 
 // The character code the old key filter received for a key, or none for keys that type nothing
-// (Delete, the arrows, function keys).
+// (Delete, the arrows, function keys). Decided by the key code: under X11 Delete carries the text
+// "\x7f" and Tab "\t", and neither is a typed character.
 std::optional<int> keyAscii(const QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Backspace)
+    switch (event->key()) {
+    case Qt::Key_Backspace:
         return Backspace;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
+    default:
+        break;
+    }
     const QString text = event->text();
     if (text.size() != 1)
         return std::nullopt;
     return int(text.at(0).unicode());
+}
+
+bool movesTheFocus(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+bool isModifier(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key that puts a character into the box (a digit, a letter), as opposed to one that edits
+// or moves the caret.
+bool typesACharacter(const QKeyEvent *event)
+{
+    const std::optional<int> typed = keyAscii(event);
+    return typed && *typed >= 32 && *typed != 127;
 }
 
 // The focus leaves with a message box, a popup or another program's window, and comes back with it:
@@ -76,6 +112,7 @@ protected:
         case QEvent::FocusIn:
             if (!inside_) {
                 inside_ = true;
+                replaceOnFirstCharacter_ = true;
                 gotFocus();
             }
             return false;
@@ -128,6 +165,16 @@ private:
     // The old key-down step, then the key filter on the character the key types. True discards the key.
     bool keyPress(QKeyEvent *event)
     {
+        if (movesTheFocus(event))
+            return false;
+        if (isModifier(event))
+            return false;
+        // Arrival selects the whole text, but the click that brought the focus puts the caret back
+        // in it: the first character typed after arriving replaces the text however the box was
+        // reached, or 85,40 retyped as 9540 would become 854.095,40.
+        if (replaceOnFirstCharacter_ && typesACharacter(event))
+            box_->selectAll();
+        replaceOnFirstCharacter_ = false;
         bool discard = false;
         trap(QStringLiteral("_KeyDown"), [&](int &line) {
             line = 10;
@@ -163,6 +210,7 @@ private:
     QLineEdit *box_;
     MoneyBoxOptions options_;
     bool inside_ = false; // arrived and not yet left
+    bool replaceOnFirstCharacter_ = false; // arrived, and no key pressed since
 };
 }
 

@@ -11,10 +11,30 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+namespace {
+// Eats the Escape that reaches the window itself, before the dialog's own reaction closes it.
+class EscapeKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
 
 void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
                      Qt::WindowType kind)
@@ -23,6 +43,14 @@ void makeFixedWindow(QDialog *window, const QString &name, const QString &captio
     window->setWindowTitle(caption);
     window->setWindowFlags(kind | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(twips(sizeTwips.width()), twips(sizeTwips.height()));
+    keepOpenOnEscape(window);
+}
+
+void keepOpenOnEscape(QDialog *window)
+{
+    if (window->findChild<EscapeKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    window->installEventFilter(new EscapeKeeper(window));
 }
 
 void disconnectChildren(QWidget *window)
@@ -60,7 +88,15 @@ QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
+    reportOnlyPicks(list);
     return list;
+}
+
+void reportOnlyPicks(QComboBox *list)
+{
+    // The list's own step on the box's editingFinished is what picks the item matching the text.
+    if (QLineEdit *box = list->lineEdit())
+        QObject::disconnect(box, &QLineEdit::editingFinished, list, nullptr);
 }
 
 void fillList(QComboBox *list, const QStringList &texts, const QVariantList &keys)

@@ -24,9 +24,14 @@ class QRadioButton;
 class QWidget;
 
 // A fixed-size window without minimise and maximise buttons: its object name, caption and size
-// in twips. `kind` Qt::Tool keeps it out of the task bar.
+// in twips. `kind` Qt::Tool keeps it out of the task bar. Escape does not close it (keepOpenOnEscape).
 void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
                      Qt::WindowType kind = Qt::Dialog);
+
+// A module window closes only by its own buttons and the title bar: Escape, which closes a dialog
+// and loses what was typed, reaches nothing but the window's own Escape keys (a panel's cancel
+// button that carries the key as its shortcut).
+void keepOpenOnEscape(QDialog *window);
 
 // For a window's destructor: closing the window moves the focus while its controls are being
 // destroyed, and a list or box that reports that late change must not reach the half-destroyed window.
@@ -40,8 +45,12 @@ void centreOnScreen(QWidget *window);
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
 
 // An editable list that keeps what is typed out of its items and completes nothing: a name typed
-// is taken as typed, never completed to a registered one.
+// is taken as typed, never completed to a registered one, and never reported as a pick.
 QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent);
+// An editable list's `activated` ("click") then means only that the user picked an item from the
+// list (mouse, or the arrow keys). Qt also reports it when the box loses the focus or Enter is
+// pressed while its text matches an item, so that passing through a month box would pick its month.
+void reportOnlyPicks(QComboBox *list);
 
 // Replaces a list's items (with `keys`, when given, as the items' data) and leaves it with nothing
 // picked and an empty text. The list reports none of this as a change.

@@ -553,6 +553,11 @@ CREATE TABLE TBCertificado (
 
 CREATE INDEX IxCaixaData ON TBCaixa (Data);
 CREATE INDEX IxDizimosData ON TBDizimos (Data);
+-- The cash book's sums and month lists (the window adds them to a database made before them).
+CREATE INDEX IxCaixaSaldo ON TBCaixa (tipo COLLATE BINARY, origem COLLATE BINARY, Data, valor);
+CREATE INDEX IxDizimosSaldo ON TBDizimos (origem COLLATE BINARY, Data, valor);
+CREATE INDEX IxCaixaMes ON TBCaixa (mes, ano);
+CREATE INDEX IxDizimosMes ON TBDizimos (mes, ano, Data, conta COLLATE BINARY, subconta COLLATE BINARY, Classificacao COLLATE BINARY, origem COLLATE BINARY, valor);
 CREATE INDEX IxDizimosDizimista ON TBDizimos (Dizimista);
 CREATE INDEX IxContasConta ON TBContas (conta);
 CREATE INDEX IxContasVinculo ON TBContas (vinculo);

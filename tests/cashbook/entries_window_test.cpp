@@ -317,3 +317,43 @@ TEST_F(EntriesWindowTest, ADeleteThatFindsNoRowIsAFailureNotASuccess)
     EXPECT_FALSE(newBoxes().contains(EntryMessages::Deleted));
 }
 }
+
+// The balances count from the opening date on: a movement dated before it would be lost from every
+// balance, so "Lançar", "Alterar" and the transfers refuse such a day and write nothing.
+TEST_F(EntriesWindowTest, ADayBeforeTheOpeningDateIsRefusedForEveryMovement)
+{
+    open();
+    const QString refused = EntryMessages::BeforeOpening.arg("01/01/2024");
+    setDate(QDate(2023, 12, 31));
+    fillEntry("ENERGIA", "CONTA DE LUZ", "10,00", "Option2");
+    click("Cadastra");
+    EXPECT_EQ(newBoxes(), QStringList{refused});
+    EXPECT_TRUE(stored().isEmpty());
+
+    setDate(QDate(2024, 1, 1));
+    click("Cadastra");
+    EXPECT_EQ(newBoxes(), QStringList{EntryMessages::Recorded}) << "the opening day itself counts";
+    ASSERT_EQ(stored().size(), 1);
+
+    pickRow("ENERGIA", "10,00");
+    setDate(QDate(2023, 12, 31));
+    setText("txtValor", "20,00");
+    click("Altera");
+    EXPECT_EQ(newBoxes(), QStringList{refused});
+    EXPECT_TRUE(stored().first().startsWith("2024-01-01|")) << stored().first().toStdString();
+    EXPECT_TRUE(stored().first().contains("|10,00|"));
+
+    click("Limpa");
+    for (const char *move : {"deposito", "saque"}) {
+        click(move);
+        setText("txtdep", "5,00");
+        click("depositar");
+        EXPECT_EQ(newBoxes(), QStringList{refused}) << move;
+    }
+    EXPECT_EQ(stored().size(), 1);
+    for (const auto &box : scripted.boxes) {
+        if (box.request.text == refused) {
+            EXPECT_EQ(box.request.icon, MsgIcon::Critical);
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "common/MoneyBox.h"
+#include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"
 
 #include <QDialog>
@@ -11,19 +12,13 @@
 #include <memory>
 
 namespace {
-// Keys of a sequence: digits and other characters as typed, '<' Backspace, '#' Delete, '\n' Enter.
+// Keys of a sequence, with the texts the desktop sends: digits and other characters as typed,
+// '<' Backspace, '#' Delete, '\n' Enter.
 void typeKeys(QLineEdit *box, const QString &keys)
 {
-    for (QChar key : keys) {
-        if (key == u'<')
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (key == u'#')
-            QTest::keyClick(box, Qt::Key_Delete);
-        else if (key == u'\n')
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::keyClick(box, key.toLatin1());
-    }
+    QString sent = keys;
+    sent.replace(u'<', u'\b').replace(u'#', QChar(0x7f)).replace(u'\n', u'\r');
+    desktopType(box, sent);
 }
 
 class MoneyBoxTest : public DatabaseTest {
@@ -33,16 +28,25 @@ protected:
         DatabaseTest::SetUp();
         window = std::make_unique<QDialog>();
         window->setObjectName("USRTeste");
+        before = new QPushButton("Antes", window.get());
         box = new QLineEdit(window.get());
         box->setObjectName("txtValor");
         other = new QPushButton("OK", window.get());
         auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(before);
         layout->addWidget(box);
         layout->addWidget(other);
     }
     QColor back() const { return box->palette().color(QPalette::Base); }
+    void showWindow()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 
     std::unique_ptr<QDialog> window;
+    QPushButton *before = nullptr;
     QLineEdit *box = nullptr;
     QPushButton *other = nullptr;
 };
@@ -127,9 +131,8 @@ TEST_F(MoneyBoxTest, ArrivalChangeEnterAndLeaving)
 {
     attachMoneyBox(box);
     box->setText("0,00");
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box->setFocus();
+    showWindow();
 
     // The window's first focus goes to the box: that is an arrival too.
     ASSERT_TRUE(box->hasFocus());
@@ -164,6 +167,55 @@ TEST_F(MoneyBoxTest, ArrivalChangeEnterAndLeaving)
     other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box->text(), "0,00") << "leaving an empty box";
     EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// Picking an entry of 85,40 and retyping it as 9540 means 95,40, however the box is reached; the
+// click that brings the focus puts the caret back into the text the arrival selected.
+TEST_F(MoneyBoxTest, TheFirstDigitAfterArrivingReplacesTheText)
+{
+    for (const bool keyFilter : {true, false}) {
+        for (const char *reached : {"click", "Tab", "code"}) {
+            SCOPED_TRACE(std::string(keyFilter ? "filtered, " : "unfiltered, ") + reached);
+            window = std::make_unique<QDialog>();
+            window->setObjectName("USRTeste");
+            box = new QLineEdit(window.get());
+            other = new QPushButton("OK", window.get());
+            auto *layout = new QVBoxLayout(window.get());
+            layout->addWidget(other);
+            layout->addWidget(box);
+            attachMoneyBox(box, {keyFilter, true, QStringLiteral("txtValor"), {}});
+            box->setText("85,40");
+            showWindow();
+            other->setFocus();
+            if (reached == std::string("click"))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+            else if (reached == std::string("Tab"))
+                desktopKey(other, Qt::Key_Tab);
+            else
+                box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
+            typeKeys(box, keyFilter ? "9540" : "95,40");
+            EXPECT_EQ(box->text(), "95,40");
+            typeKeys(box, keyFilter ? "<1" : "1");
+            EXPECT_EQ(box->text(), keyFilter ? "95,41" : "95,401") << "only the first character replaces";
+        }
+    }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// Tab and Shift+Tab always move the focus, from a box with the key filter or without.
+TEST_F(MoneyBoxTest, TabAndShiftTabLeaveTheBox)
+{
+    attachMoneyBox(box);
+    box->setText("12,34");
+    showWindow();
+    box->setFocus();
+    desktopKey(box, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    box->setFocus();
+    desktopKey(box, Qt::Key_Backtab);
+    EXPECT_TRUE(before->hasFocus());
+    EXPECT_EQ(box->text(), "12,34");
 }
 
 TEST(MoneyBoxReading, HowABoxTextReadsAsAnAmount)

@@ -4,6 +4,7 @@
 #include "cashbook/OpeningBalance.h"
 #include "db/FaultInjection.h"
 #include "db/MAlterarBD.h"
+#include "support/DesktopKeys.h"
 
 namespace {
 using namespace cashbook;
@@ -87,21 +88,23 @@ TEST_F(OpeningBalanceTest, FirstRunSavesTheOpeningBalanceAndOpensTheBook)
     EXPECT_EQ(text("txtRSaldo3"), "1.230,56");
 }
 
-TEST_F(OpeningBalanceTest, FirstRunRefusesPartsThatAreNoAmount)
+// The parts are typed as every amount is: a letter gets nowhere, and a text that is no amount (pasted)
+// leaves the total alone and is refused by "OK" with the panel's message, never the error report.
+TEST_F(OpeningBalanceTest, FirstRunPartsTakeOnlyAmounts)
 {
     open();
+    newBoxes();
+    setText("Text3", "");
+    desktopType(get<QLineEdit>("Text3"), "1a2");
+    EXPECT_EQ(text("Text3"), "12");
+    EXPECT_EQ(text("txtvalorinicial"), "12,00");
+    setText("Text2", "ABC");
+    EXPECT_EQ(text("txtvalorinicial"), "12,00");
+    click("comecasaldo");
+    setText("Text2", "0,00");
     setText("Text3", "-5,00");
     click("comecasaldo");
-    setText("Text3", "0,00");
-    setText("Text2", "ABC");
-    click("comecasaldo");
-    QStringList shownTexts = newBoxes();
-    shownTexts.removeAll(OpeningTexts::Missing);
-    // Typing a letter makes the running total fail, and the report says so; the save refuses.
-    EXPECT_EQ(procedures(), QStringList{"text2_Change"});
-    EXPECT_EQ(shownTexts.filter("Procedimento").size(), 1);
-    shownTexts.removeIf([](const QString &t) { return t.contains("Procedimento"); });
-    EXPECT_EQ(shownTexts, (QStringList{EntryMessages::NoAmount, EntryMessages::NoAmount}));
+    EXPECT_EQ(newBoxes(), (QStringList{EntryMessages::NoAmount, EntryMessages::NoAmount}));
     EXPECT_EQ(opening(), "0,00 / 0,00 / 0,00 / ");
 }
 

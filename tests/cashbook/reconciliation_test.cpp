@@ -100,22 +100,32 @@ TEST_F(ReconciliationTest, LimparEmptiesThePanelAndPrintingWaitsForANewResult)
     EXPECT_TRUE(sheet().isEmpty());
 }
 
-// A figure changed after "Conciliar", or a new total of the book, would print beside a result that
-// is not its own: printing waits for "Conciliar" again.
-TEST_F(ReconciliationTest, AResultIsPrintedOnlyBesideItsOwnFigures)
+// A figure changed after "Conciliar", or a new total of the book, would show and print beside a
+// result that is not its own: the result leaves the screen and printing waits for "Conciliar" again.
+TEST_F(ReconciliationTest, AResultStaysOnlyBesideItsOwnFigures)
 {
     addEntry("2024-03-10", "D", "DINHEIRO", "100,00", "ENERGIA");
     open();
-    fill("1.000,00", "200,00", "150,00", "50,00");
+    fill("1.000,00", "200,00", "150,00", "");
     click("CMDConciliar");
+    EXPECT_EQ(boxes(), "1.400,00 / 1.000,00 / 200,00 / 150,00 / 0,00 / 50,00");
+    setText("txtRcheques", ""); // arriving in the box clears its 0,00: the same figure
+    setText("txtRcheques", "0,00");
+    setDate(QDate(2024, 3, 12)); // the same total on another day
+    EXPECT_EQ(text("txtconciliação"), "50,00");
+
     setText("txtsaldodinheiro", "250,00");
+    EXPECT_EQ(text("txtconciliação"), "");
     click("Imprimir");
     EXPECT_EQ(newBoxes(), QStringList{ReconciliationTexts::NotReconciled});
     setText("txtsaldodinheiro", "150,00");
+    click("CMDConciliar");
     setDate(QDate(2024, 3, 9)); // the book's total becomes 1.500,00
+    EXPECT_EQ(text("txtconciliação"), "");
     click("Imprimir");
     EXPECT_EQ(newBoxes(), QStringList{ReconciliationTexts::NotReconciled});
     click("CMDConciliar");
+    EXPECT_EQ(text("txtconciliação"), "150,00");
     click("Imprimir");
     EXPECT_TRUE(newBoxes().isEmpty());
     EXPECT_EQ(scripted.modalWindows, QStringList{"ReportViewer"});

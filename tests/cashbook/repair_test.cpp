@@ -1,5 +1,6 @@
 #include "CashBookFixture.h"
 
+#include "cashbook/CashBookIndexes.h"
 #include "cashbook/CashBookLookups.h"
 #include "cashbook/MonthNameRepair.h"
 #include "common/AppError.h"
@@ -60,5 +61,25 @@ TEST_F(RepairTest, EntryAccountsLeaveOutTitheAndPastoralSupportAccounts)
     addAccount("BANCO", "D", "sim", "NÃO", "CAUSAS LOCAIS"); // only exactly "SIM" is yes
     addAccount("ALUGUEL", "C", "NÃO", "NÃO", "OUTRAS RECEITAS");
     EXPECT_EQ(entryAccounts(db()).join(u'|').toStdString(), "ÁGUA|ALUGUEL|BANCO|COMBUSTÍVEL REV. JOÃO");
+}
+
+// A church's book grows under the indexes from its first day: the delivered database holds them as
+// the window would make them, so no opening has to build them over years of rows.
+TEST_F(RepairTest, TheDeliveredDatabaseHoldsTheCashBookIndexesTheWindowMakes)
+{
+    const auto indexes = [this] {
+        QStringList out;
+        for (const Row &r : rows("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name IN "
+                                 "('IxCaixaSaldo', 'IxDizimosSaldo', 'IxCaixaMes', 'IxDizimosMes') ORDER BY name"))
+            out << r["name"] + ": " + r["sql"].simplified();
+        return out;
+    };
+    const QStringList delivered = indexes();
+    EXPECT_EQ(delivered.size(), 4);
+    EXPECT_EQ(ensureCashBookIndexes(db()), 0);
+    for (const char *name : {"IxCaixaSaldo", "IxDizimosSaldo", "IxCaixaMes", "IxDizimosMes"})
+        exec(QStringLiteral("DROP INDEX %1").arg(name));
+    EXPECT_EQ(ensureCashBookIndexes(db()), 4) << "an older database gets them";
+    EXPECT_EQ(indexes(), delivered);
 }
 }

@@ -26,6 +26,18 @@ TEST_F(SidePanelTest, ThePanelStandsOverTheCashBankChoiceAndKeepsIt)
     EXPECT_TRUE(checked("Option2"));
 }
 
+// However the side panel closes, the cash/bank choice it covered shows again, so the next entry
+// never takes a choice the treasurer cannot see.
+TEST_F(SidePanelTest, TheCashBankChoiceShowsAgainWhenThePanelCloses)
+{
+    open();
+    click("BtnMais");
+    click("SaldoInicial");
+    EXPECT_FALSE(shown("Frame6"));
+    EXPECT_TRUE(shown("Frame3"));
+    EXPECT_TRUE(checked("Option1"));
+}
+
 // The payroll windows do not exist yet: their buttons open nothing and leave the book as it is.
 TEST_F(SidePanelTest, PayrollButtonsOpenNothingYet)
 {

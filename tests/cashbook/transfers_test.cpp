@@ -20,7 +20,7 @@ protected:
     QString heading() { return get<QLabel>("Label19")->text(); }
 };
 
-// Balances after a move are those over every row, the entry dated after today included.
+// Balances after a move are the position of the selected day: the entry dated after today is not in them.
 TEST_F(TransfersTest, ADepositMovesCashToTheBankAndAWithdrawalBack)
 {
     open();
@@ -33,12 +33,12 @@ TEST_F(TransfersTest, ADepositMovesCashToTheBankAndAWithdrawalBack)
     EXPECT_EQ(newBoxes(), QStringList{TransferTexts::Deposited});
     EXPECT_EQ(scripted.boxes.last().request.icon, MsgIcon::Information);
     EXPECT_EQ(stored().last(), "2024-03-15|2024|MARÇO|DEPÓSITOS|DEPOSITADO NO BANCO|100,00|DEP|||DINHEIRO|");
-    EXPECT_EQ(balances(), "1.005,00 / 200,00 / 805,00");
+    EXPECT_EQ(balances(), "1.000,00 / 200,00 / 800,00");
     EXPECT_EQ(text("txtdep"), "100,00") << "the amount stays for another deposit";
     EXPECT_TRUE(shown("FrameDepositos"));
 
     click("depositar");
-    EXPECT_EQ(balances(), "1.005,00 / 100,00 / 905,00");
+    EXPECT_EQ(balances(), "1.000,00 / 100,00 / 900,00");
 
     click("saque"); // switches the open panel
     EXPECT_EQ(heading(), TransferTexts::WithdrawalHeading);
@@ -46,15 +46,13 @@ TEST_F(TransfersTest, ADepositMovesCashToTheBankAndAWithdrawalBack)
     click("depositar");
     EXPECT_EQ(newBoxes(), (QStringList{TransferTexts::Deposited, TransferTexts::Withdrawn}));
     EXPECT_EQ(stored().last(), "2024-03-15|2024|MARÇO|SAQUES DO BANCO|VALOR SACADO NO BANCO|250,00|SAQ|||BANCO|");
-    EXPECT_EQ(balances(), "1.005,00 / 350,00 / 655,00");
+    EXPECT_EQ(balances(), "1.000,00 / 350,00 / 650,00");
     EXPECT_EQ(text("txtdep"), "0,00");
     EXPECT_EQ(listed(), (QStringList{"15/03/2024|DEPÓSITOS|100,00|DINHEIRO", "15/03/2024|DEPÓSITOS|100,00|DINHEIRO",
                                      "15/03/2024|SAQUES DO BANCO|250,00|BANCO"}));
 
-    // The next move of the date counts up to that date again.
-    setDate(QDate(2024, 3, 15));
-    setDate(QDate(2024, 3, 16));
-    EXPECT_EQ(balances(), "1.000,00 / 350,00 / 650,00");
+    setDate(QDate(2024, 4, 20));
+    EXPECT_EQ(balances(), "1.005,00 / 350,00 / 655,00") << "the later entry on its own day";
 }
 
 TEST_F(TransfersTest, NoAmountNoMove)
@@ -76,7 +74,7 @@ TEST_F(TransfersTest, AWithdrawalLargerThanTheBankIsRecordedAllTheSame)
     click("saque");
     setText("txtdep", "1.000,00");
     click("depositar");
-    EXPECT_EQ(balances(), "1.005,00 / 1.300,00 / -295,00");
+    EXPECT_EQ(balances(), "1.000,00 / 1.300,00 / -300,00");
 }
 
 TEST_F(TransfersTest, EscClosesThePanelAndClearsTheAmount)

@@ -134,13 +134,14 @@ TEST_F(CashBookLoadTest, MonthlyAndDailyViews)
     EXPECT_EQ(listed().size(), 3);
     EXPECT_FALSE(shown("Verdia"));
     EXPECT_TRUE(shown("filtro"));
-    // Every row: the one before the opening date and those after today too.
-    EXPECT_EQ(balances(), "6.026,00 / 5.391,00 / 635,00");
+    // The position of the selected day: neither the row before the opening date (it is in the
+    // opening balance) nor those after the day count.
+    EXPECT_EQ(balances(), "1.086,00 / 401,00 / 685,00");
     get<QDateEdit>("DTPData")->setDate(QDate(2024, 3, 14));
     EXPECT_EQ(balances(), "1.001,00 / 301,00 / 700,00") << "a new date brings back the dated balances";
 }
 
-TEST_F(CashBookLoadTest, PayrollWindowClosingRefreshesTheDayListAndShowsAllTimeBalances)
+TEST_F(CashBookLoadTest, PayrollWindowClosingRefreshesTheDayListAndTheBalancesOfTheDay)
 {
     writeBook();
     open();
@@ -151,7 +152,8 @@ TEST_F(CashBookLoadTest, PayrollWindowClosingRefreshesTheDayListAndShowsAllTimeB
     addEntry("2024-03-15", "D", "DINHEIRO", "7,00", "CÔNGRUAS PASTORAIS"); // posted by the payroll window
     window->payrollWindowClosed();
     EXPECT_EQ(listed().size(), 4);
-    EXPECT_EQ(balances(), "6.019,00 / 5.384,00 / 635,00");
+    EXPECT_EQ(balances(), "1.079,00 / 394,00 / 685,00");
+    EXPECT_EQ(text("txtRSaldo3"), "1.079,00") << "the reconciliation's total is the day's too";
     EXPECT_EQ(get<QComboBox>("CBNome")->currentIndex(), -1);
     EXPECT_EQ(text("txtValor"), "");
     EXPECT_FALSE(get<QRadioButton>("Option1")->isChecked());
@@ -183,8 +185,8 @@ TEST_F(CashBookLoadTest, AnUnreadableAmountStopsTheLoadInTheErrorReport)
     writeBook();
     addEntry("2024-03-10", "D", "DINHEIRO", "dez reais", "ENERGIA");
     open();
-    // The month box's change and the load each ask for the balances, and each reports the failure.
-    EXPECT_EQ(procedures(), (QStringList{"CBMes_Change", "Form_Load"}));
+    // The load asks for the balances once, and reports the failure once.
+    EXPECT_EQ(procedures(), QStringList{"Form_Load"});
     for (const auto &box : scripted.boxes)
         EXPECT_EQ(box.request.icon, MsgIcon::Critical);
     EXPECT_TRUE(scripted.boxes.last().request.text.contains("dez reais"));

@@ -1,0 +1,107 @@
+// The cash book under the keys of a real desktop: passing through its boxes moves nothing, and
+// Escape never closes it.
+#include "CashBookWindowFixture.h"
+
+#include "support/DesktopKeys.h"
+
+#include <QApplication>
+#include <QFrame>
+
+namespace {
+
+class CashBookKeysTest : public CashBookWindowTest {
+protected:
+    void SetUp() override
+    {
+        CashBookWindowTest::SetUp();
+        openBook();
+        open();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QWidget *focused() { return QApplication::focusWidget(); }
+    QString pickers() { return date().toString("dd/MM/yyyy") + " " + get<QComboBox>("CBMes")->currentText() + " "
+                               + get<QComboBox>("CBAno")->currentText(); }
+};
+
+TEST_F(CashBookKeysTest, TabFromTheDateToLancarMovesNothing)
+{
+    const QString before = pickers();
+    get<QDateEdit>("DTPData")->setFocus();
+    QStringList passed;
+    for (int i = 0; i < 40 && focused() != get<QWidget>("Cadastra"); ++i) {
+        passed << focused()->objectName();
+        desktopKey(focused(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), get<QWidget>("Cadastra")) << passed.join(' ').toStdString();
+    for (const char *box : {"CBMes", "CBAno", "txtValor"})
+        EXPECT_TRUE(passed.contains(box)) << box;
+    EXPECT_EQ(pickers(), before) << "passed through " << passed.join(' ').toStdString();
+    EXPECT_EQ(pickers(), "15/03/2024 MARÇO 2024");
+    EXPECT_TRUE(newBoxes().filter("Procedimento").isEmpty());
+}
+
+// Only a pick from the list is the month or year box's click: arriving and leaving, or Enter on the
+// text it shows, leaves the day where it was.
+TEST_F(CashBookKeysTest, PassingThroughTheMonthOrYearBoxKeepsTheDay)
+{
+    for (const char *name : {"CBMes", "CBAno"}) {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (enter ? " Enter" : " leave"));
+            auto *box = get<QComboBox>(name);
+            box->setFocus(Qt::MouseFocusReason);
+            if (enter)
+                desktopKey(box->lineEdit(), Qt::Key_Return);
+            get<QWidget>("txtHistorico")->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(pickers(), "15/03/2024 MARÇO 2024");
+        }
+    }
+    pick("CBMes", "JUNHO");
+    EXPECT_EQ(pickers(), "30/06/2024 JUNHO 2024") << "a pick still moves the day";
+}
+
+TEST_F(CashBookKeysTest, EscapeNeverClosesTheWindowAndCancelsTheTransferPanel)
+{
+    for (const char *name : {"txtValor", "txtHistorico", "DTPData", "CBMes", "CBNome", "LstCaixa", "txtsaldobanco"}) {
+        get<QWidget>(name)->setFocus();
+        desktopKey(focused(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << name;
+    }
+    click("deposito");
+    ASSERT_TRUE(shown("FrameDepositos"));
+    get<QLineEdit>("txtdep")->setFocus();
+    desktopType(focused(), "25");
+    desktopKey(focused(), Qt::Key_Escape);
+    // The key presses the button, which clicks once its press has shown.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown("FrameDepositos"); }, 2000)) << "Escape is the panel's \"Esc\"";
+    EXPECT_EQ(text("txtdep"), "0,00");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+} // namespace
+
+namespace {
+// Closing the first-run panel or the transfer panel hands the focus to the entry area, never to the
+// reconciliation boxes that follow in line.
+TEST_F(CashBookWindowTest, AClosingPanelLeavesTheFocusInTheEntryArea)
+{
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    setText("Text3", "1.000,00");
+    get<QWidget>("comecasaldo")->setFocus();
+    click("comecasaldo");
+    ASSERT_TRUE(shown("Frame4"));
+    EXPECT_TRUE(get<QWidget>("Frame4")->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    click("deposito");
+    get<QWidget>("sai")->setFocus();
+    click("sai");
+    EXPECT_TRUE(get<QWidget>("Frame4")->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+}
+} // namespace
