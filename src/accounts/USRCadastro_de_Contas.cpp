@@ -140,7 +140,7 @@ void USRCadastro_de_Contas::buildControls()
     connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
     connect(Limpa, &ImageButton::clicked, this, [this] { Limpa_Click(); });
     connect(Imprimir, &ImageButton::clicked, this, [this] { Imprimir_Click(); });
-    connect(LstContas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstContas_ItemClick(item); });
+    connect(LstContas, &ListView::itemClicked, this, [this](ListItem *item) { LstContas_ItemClick(item); });
     attachColumnSort(LstContas, QStringLiteral("LstContas_ColumnClick"));
 }
 
@@ -472,7 +472,7 @@ void USRCadastro_de_Contas::Limpa_Click()
     });
 }
 
-void USRCadastro_de_Contas::LstContas_ItemClick(QTreeWidgetItem *item)
+void USRCadastro_de_Contas::LstContas_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstContas_ItemClick"), [&](int &line) {
         line = 10;

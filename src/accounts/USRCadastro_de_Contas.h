@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTreeWidgetItem;
+class ListItem;
 
 // The chart of accounts: registers, renames, deletes, lists and prints accounts.
 class USRCadastro_de_Contas : public QDialog {
@@ -38,7 +38,7 @@ private:
     void CBNome_Change();
     void CBSubConta_Click(int index);
     void CBSubconta_Change();
-    void LstContas_ItemClick(QTreeWidgetItem *item);
+    void LstContas_ItemClick(ListItem *item);
     void LoadConta();
     void LoadContaIndividual();
 

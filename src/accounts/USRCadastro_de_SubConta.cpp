@@ -73,8 +73,8 @@ void USRCadastro_de_SubConta::buildControls()
     connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
     connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
     connect(Limpa, &ImageButton::clicked, this, [this] { Limpa_Click(); });
-    connect(LstEnquadramento, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { LstEnquadramento_ItemClick(item); });
+    connect(LstEnquadramento, &ListView::itemClicked, this,
+            [this](ListItem *item) { LstEnquadramento_ItemClick(item); });
     attachColumnSort(LstEnquadramento, QStringLiteral("LstEnquadramento_ColumnClick"));
 }
 
@@ -208,7 +208,7 @@ void USRCadastro_de_SubConta::CBNome_Click()
     });
 }
 
-void USRCadastro_de_SubConta::LstEnquadramento_ItemClick(QTreeWidgetItem *item)
+void USRCadastro_de_SubConta::LstEnquadramento_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstEnquadramento_ItemClick"), [&](int &line) {
         line = 10;

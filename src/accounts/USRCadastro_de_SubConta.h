@@ -6,7 +6,7 @@ class ListView;
 class QButtonGroup;
 class QComboBox;
 class QRadioButton;
-class QTreeWidgetItem;
+class ListItem;
 
 // The accounting classes of the chart: registers and deletes classes.
 class USRCadastro_de_SubConta : public QDialog {
@@ -21,7 +21,7 @@ private:
     void Exclui_Click();
     void Limpa_Click();
     void CBNome_Click();
-    void LstEnquadramento_ItemClick(QTreeWidgetItem *item);
+    void LstEnquadramento_ItemClick(ListItem *item);
     void LoadSubConta();
     void LoadSubContaIndividual();
     void limpar();

@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTreeWidgetItem;
+class ListItem;
 struct CashBookBalances;
 
 class USRLivro_Caixa : public QDialog {
@@ -95,7 +95,7 @@ private:
     void refuse(const cashbook::EntryRefusal &refusal, QWidget *accountBox);
     void afterEntryChange();
     void Cadastra_Click();
-    void LstCaixa_ItemClick(QTreeWidgetItem *item);
+    void LstCaixa_ItemClick(ListItem *item);
     void Altera_Click();
     void Exclui_Click();
     void Limpa_Click();

@@ -22,7 +22,7 @@ void USRLivro_Caixa::connectEntryHandlers()
     connect(Exclui, &QPushButton::clicked, this, [this] { Exclui_Click(); });
     connect(Limpa, &QPushButton::clicked, this, [this] { Limpa_Click(); });
     connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this] { CBNome_Click(); });
-    connect(LstCaixa, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstCaixa_ItemClick(item); });
+    connect(LstCaixa, &ListView::itemClicked, this, [this](ListItem *item) { LstCaixa_ItemClick(item); });
 }
 
 EntryForm USRLivro_Caixa::entryForm(const QString &conta) const
@@ -82,7 +82,7 @@ void USRLivro_Caixa::Cadastra_Click()
     });
 }
 
-void USRLivro_Caixa::LstCaixa_ItemClick(QTreeWidgetItem *item)
+void USRLivro_Caixa::LstCaixa_ItemClick(ListItem *item)
 {
     trapErrors(WindowLabel, QStringLiteral("LstCaixa_ItemClick"), [this, item](int &line) {
         line = 10;

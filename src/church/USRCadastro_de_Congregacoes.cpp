@@ -122,8 +122,8 @@ void USRCadastro_de_Congregacoes::buildControls()
     layout->addWidget(panel);
     layout->addWidget(LstCongegacoes, 1);
 
-    connect(LstCongegacoes, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { LstCongegacoes_ItemClick(item); });
+    connect(LstCongegacoes, &ListView::itemClicked, this,
+            [this](ListItem *item) { LstCongegacoes_ItemClick(item); });
     connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
     connect(Altera, &ImageButton::clicked, this, [this] { Altera_Click(); });
     connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
@@ -190,7 +190,7 @@ void USRCadastro_de_Congregacoes::limpar()
     });
 }
 
-void USRCadastro_de_Congregacoes::LstCongegacoes_ItemClick(QTreeWidgetItem *item)
+void USRCadastro_de_Congregacoes::LstCongegacoes_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstCongegacoes_ItemClick"), [this, item](int &line) {
         line = 10;

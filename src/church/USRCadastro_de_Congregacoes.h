@@ -8,7 +8,7 @@ class ListView;
 class MaskedBox;
 class QComboBox;
 class QLineEdit;
-class QTreeWidgetItem;
+class ListItem;
 
 // "Cadastro de Congregações": registers, lists, edits, renames, deletes and prints the congregations.
 class USRCadastro_de_Congregacoes : public QDialog {
@@ -21,7 +21,7 @@ private:
     void Form_Load();
     void LoadCongregacao();
     void limpar();
-    void LstCongegacoes_ItemClick(QTreeWidgetItem *item);
+    void LstCongegacoes_ItemClick(ListItem *item);
     void Cadastra_Click();
     void Altera_Click();
     void Exclui_Click();

@@ -228,7 +228,7 @@ void USRCadastro_de_Igreja::buildControls()
     layout->addWidget(panel);
     layout->addWidget(LstIgreja, 1);
 
-    connect(LstIgreja, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstIgreja_ItemClick(item); });
+    connect(LstIgreja, &ListView::itemClicked, this, [this](ListItem *item) { LstIgreja_ItemClick(item); });
     connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
     connect(Altera, &ImageButton::clicked, this, [this] { Altera_Click(); });
     connect(Limpa, &ImageButton::clicked, this, [this] { Limpa_Click(); });
@@ -343,7 +343,7 @@ void USRCadastro_de_Igreja::forgetPick()
     Altera->setEnabled(false);
 }
 
-void USRCadastro_de_Igreja::LstIgreja_ItemClick(QTreeWidgetItem *item)
+void USRCadastro_de_Igreja::LstIgreja_ItemClick(ListItem *item)
 {
     const bool switched = trapErrors(Label, QStringLiteral("LstIgreja_ItemClick"), [this](int &line) {
         line = 20;

@@ -9,7 +9,7 @@ class MaskedBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QTreeWidgetItem;
+class ListItem;
 
 // "Cadastro da Igreja": the church's own record, its list, insert and edit.
 class USRCadastro_de_Igreja : public QDialog {
@@ -22,7 +22,7 @@ private:
     void Form_Load();
     void LoadIgreja();
     void limpar();
-    void LstIgreja_ItemClick(QTreeWidgetItem *item);
+    void LstIgreja_ItemClick(ListItem *item);
     void Cadastra_Click();
     void Altera_Click();
     void Limpa_Click();

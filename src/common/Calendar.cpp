@@ -47,19 +47,68 @@ int Bissexto(const QString &monthName, const QString &yearText)
     return monthLength(year, month);
 }
 
+namespace {
+// Lists convert a date per row: the common forms are written and read digit by digit, as
+// QDate::toString and QDate::fromString would with their formats, which are kept for the rest.
+void appendDigits(QString &out, int value, int width)
+{
+    for (int power = width == 4 ? 1000 : 10; power > 0; power /= 10)
+        out.append(QChar(u'0' + (value / power) % 10));
+}
+
+QString writtenDate(const QDate &date, bool yearFirst, QChar separator, const QString &format)
+{
+    if (!date.isValid())
+        return QString();
+    if (date.year() < 1 || date.year() > 9999)
+        return date.toString(format);
+    QString text;
+    text.reserve(10);
+    const int first = yearFirst ? date.year() : date.day(), last = yearFirst ? date.day() : date.year();
+    appendDigits(text, first, yearFirst ? 4 : 2);
+    text.append(separator);
+    appendDigits(text, date.month(), 2);
+    text.append(separator);
+    appendDigits(text, last, yearFirst ? 2 : 4);
+    return text;
+}
+
+int digitsAt(const QString &text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+} // namespace
+
 QString isoDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return writtenDate(date, true, u'-', QStringLiteral("yyyy-MM-dd"));
 }
 
 QDate fromIsoDate(const QString &text)
 {
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 QString displayDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return writtenDate(date, false, u'/', QStringLiteral("dd/MM/yyyy"));
+}
+
+QString yearFirstDate(const QDate &date)
+{
+    return writtenDate(date, true, u'/', QStringLiteral("yyyy/MM/dd"));
 }
 
 QString displayStoredDate(const QString &stored)

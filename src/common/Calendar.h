@@ -21,6 +21,8 @@ int Bissexto(const QString &monthName, const QString &yearText);
 QString isoDate(const QDate &date);
 QDate fromIsoDate(const QString &text);
 QString displayDate(const QDate &date);
+// "yyyy/MM/dd": the shown date in the order a text sort keeps.
+QString yearFirstDate(const QDate &date);
 // A stored date shown as "dd/MM/yyyy" (empty when it is not a date).
 QString displayStoredDate(const QString &stored);
 // The long form printed on reports: "terça-feira, 15 de dezembro de 2026".

@@ -1,40 +1,19 @@
 #include "common/ListView.h"
 
 #include "common/ErrorReport.h"
-#include "db/Collation.h"
+#include "common/ListModel.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 
 namespace {
-
-// Where each row keeps the rank of its addition, the tie-break of equal keys.
-constexpr int LoadOrderRole = Qt::UserRole + 1000;
 constexpr int TwipsPerPixel = 15;
-
-// Lets Qt's own reordering (which keeps the selection and the scroll position) use our comparison.
-class ListItem : public QTreeWidgetItem {
-public:
-    explicit ListItem(const QStringList &texts) : QTreeWidgetItem(texts, UserType) {}
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        if (const auto *list = qobject_cast<const ListView *>(treeWidget()))
-            return list->sortsBefore(*this, other);
-        return QTreeWidgetItem::operator<(other);
-    }
-};
-
-QStringList textsOf(const QTreeWidgetItem *item)
-{
-    QStringList texts;
-    for (int c = 0; c < item->columnCount(); ++c)
-        texts << item->text(c);
-    return texts;
 }
 
-} // namespace
-
-ListView::ListView(QWidget *parent) : QTreeWidget(parent)
+ListView::ListView(QWidget *parent) : QTreeView(parent), model_(new ListModel(this))
 {
+    setModel(model_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -45,19 +24,17 @@ ListView::ListView(QWidget *parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &index) { Q_EMIT itemClicked(itemAt(index), index.column()); });
 }
+
+ListView::~ListView() = default;
 
 void ListView::setColumns(const QList<ListColumn> &columns)
 {
-    setColumnCount(int(columns.size()));
-    alignments_.clear();
-    for (int c = 0; c < columns.size(); ++c) {
-        const ListColumn &column = columns[c];
-        alignments_ << column.alignment;
-        headerItem()->setText(c, column.header);
-        headerItem()->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
-        setColumnWidthTwips(c, column.widthTwips);
-    }
+    model_->setColumns(columns);
+    for (int c = 0; c < columns.size(); ++c)
+        setColumnWidthTwips(c, columns[c].widthTwips);
 }
 
 void ListView::setColumnWidthTwips(int column, int twips)
@@ -70,25 +47,117 @@ void ListView::setColumnWidthTwips(int column, int twips)
     setColumnWidth(column, twips / TwipsPerPixel);
 }
 
-QTreeWidgetItem *ListView::addRow(const QStringList &texts)
+int ListView::columnCount() const
 {
-    auto *item = new ListItem(texts);
-    item->setData(0, LoadOrderRole, nextLoadOrder_++);
-    for (int c = 0; c < alignments_.size(); ++c)
-        item->setTextAlignment(c, alignments_[c] | Qt::AlignVCenter);
-    insertTopLevelItem(sorted_ ? sortedPlaceOf(*item) : topLevelItemCount(), item);
+    return model_->columnCount();
+}
+
+const ListItem *ListView::headerItem() const
+{
+    return &model_->headers();
+}
+
+ListItem *ListView::addRow(const QStringList &texts)
+{
+    ListItem *item = model_->append(texts);
+    if (!settlePosted_) {
+        // Shown when the window next draws, unless something reads the list before.
+        settlePosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                settlePosted_ = false;
+                settle();
+            },
+            Qt::QueuedConnection);
+    }
     return item;
+}
+
+void ListView::clear()
+{
+    model_->clear();
+}
+
+void ListView::settle() const
+{
+    if (model_->hasHeldBack())
+        model_->settle({sorted_, sortKey_, direction_}, false);
+}
+
+int ListView::rowCount() const
+{
+    settle();
+    return model_->rowCount();
+}
+
+ListItem *ListView::topLevelItem(int row) const
+{
+    settle();
+    return model_->shownAt(row);
+}
+
+int ListView::indexOfTopLevelItem(const ListItem *item) const
+{
+    settle();
+    return model_->rowOf(item);
 }
 
 QStringList ListView::rowTexts(int row) const
 {
-    return textsOf(topLevelItem(row));
+    const ListItem *item = topLevelItem(row);
+    return item ? item->texts() : QStringList();
 }
 
 QStringList ListView::selectedTexts() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? QStringList() : textsOf(selected.first());
+    const QList<ListItem *> selected = selectedItems();
+    return selected.isEmpty() ? QStringList() : selected.first()->texts();
+}
+
+QList<ListItem *> ListView::selectedItems() const
+{
+    settle();
+    QList<ListItem *> items;
+    QSet<const ListItem *> seen;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+        ListItem *item = itemAt(index);
+        if (item && !seen.contains(item)) {
+            seen.insert(item);
+            items << item;
+        }
+    }
+    return items;
+}
+
+ListItem *ListView::currentItem() const
+{
+    settle();
+    return itemAt(currentIndex());
+}
+
+void ListView::setCurrentItem(const ListItem *item)
+{
+    settle();
+    setCurrentIndex(indexOf(item));
+}
+
+QRect ListView::visualItemRect(const ListItem *item) const
+{
+    settle();
+    // Across the shown columns: the first ones may be hidden.
+    const QModelIndex base = indexOf(item);
+    if (!base.isValid())
+        return {};
+    const int first = header()->logicalIndexAt(-header()->offset());
+    const int last = header()->logicalIndexAt(header()->length() - header()->offset() - 1);
+    return visualRect(base.sibling(base.row(), first)) | visualRect(base.sibling(base.row(), last));
+}
+
+void ListView::scrollToItem(const ListItem *item, ScrollHint hint)
+{
+    settle();
+    scrollTo(indexOf(item), hint);
 }
 
 void ListView::sortBy(int column)
@@ -101,8 +170,7 @@ void ListView::sortBy(int column, Qt::SortOrder direction)
     sorted_ = true;
     sortKey_ = column;
     direction_ = direction;
-    // The direction lives in sortsBefore, so Qt is always asked for its ascending order.
-    sortItems(column, Qt::AscendingOrder);
+    model_->settle({sorted_, sortKey_, direction_}, true);
 }
 
 void ListView::setClickSortsBy(int clickedColumn, int keyColumn)
@@ -110,26 +178,15 @@ void ListView::setClickSortsBy(int clickedColumn, int keyColumn)
     keyOfClicked_.insert(clickedColumn, keyColumn);
 }
 
-bool ListView::sortsBefore(const QTreeWidgetItem &a, const QTreeWidgetItem &b) const
+QModelIndex ListView::indexOf(const ListItem *item, int column) const
 {
-    const int order = compareNames(a.text(sortKey_), b.text(sortKey_));
-    if (order != 0)
-        return direction_ == Qt::AscendingOrder ? order < 0 : order > 0;
-    return a.data(0, LoadOrderRole).toLongLong() < b.data(0, LoadOrderRole).toLongLong();
+    const int row = model_->rowOf(item);
+    return row < 0 ? QModelIndex() : model_->index(row, column);
 }
 
-int ListView::sortedPlaceOf(const QTreeWidgetItem &item) const
+ListItem *ListView::itemAt(const QModelIndex &index) const
 {
-    int low = 0;
-    int high = topLevelItemCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (sortsBefore(item, *topLevelItem(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
+    return index.isValid() ? model_->shownAt(index.row()) : nullptr;
 }
 
 void SortListByColumn(ListView *list, int clickedColumn)
@@ -140,7 +197,7 @@ void SortListByColumn(ListView *list, int clickedColumn)
     } else {
         list->sortBy(key, Qt::AscendingOrder);
     }
-    if (const QList<QTreeWidgetItem *> selected = list->selectedItems(); !selected.isEmpty())
+    if (const QList<ListItem *> selected = list->selectedItems(); !selected.isEmpty())
         list->scrollToItem(selected.first());
 }
 

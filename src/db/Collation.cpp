@@ -45,6 +45,27 @@ int asciiCompare(const QString &a, const QString &b)
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+// Writes a value up to 0x1FFFFF in the UTF-8 layout, whose byte order is the order of the values
+// and in which no value's bytes begin another's.
+void appendOrdered(QByteArray &out, char32_t v)
+{
+    if (v < 0x80) {
+        out.append(char(v));
+    } else if (v < 0x800) {
+        out.append(char(0xC0 | (v >> 6)));
+        out.append(char(0x80 | (v & 0x3F)));
+    } else if (v < 0x10000) {
+        out.append(char(0xE0 | (v >> 12)));
+        out.append(char(0x80 | ((v >> 6) & 0x3F)));
+        out.append(char(0x80 | (v & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (v >> 18)));
+        out.append(char(0x80 | ((v >> 12) & 0x3F)));
+        out.append(char(0x80 | ((v >> 6) & 0x3F)));
+        out.append(char(0x80 | (v & 0x3F)));
+    }
+}
 }
 
 int compareNames(const QString &a, const QString &b)
@@ -66,4 +87,34 @@ int compareNames(const QString &a, const QString &b)
         if (fa[i] != fb[i])
             return fa[i] < fb[i] ? -1 : 1;
     return 0;
+}
+
+QByteArray nameSortKey(const QString &text)
+{
+    // The primary letters shifted past 0, a 0 that ends them (so a shorter text sorts first), then
+    // the folded letters that decide between accents: the two steps of compareNames in one key.
+    QByteArray key;
+    if (isAscii(text)) {
+        key.reserve(2 * text.size() + 1);
+        for (QChar c : text) {
+            char16_t x = c.unicode();
+            if (x >= 'A' && x <= 'Z')
+                x += 32;
+            appendOrdered(key, char32_t(x) + 1);
+        }
+        key.append('\0');
+        for (QChar c : text) {
+            const char16_t x = c.unicode();
+            key.append(char(x >= 'A' && x <= 'Z' ? x + 32 : x));
+        }
+        return key;
+    }
+    const QList<char32_t> f = folded(text);
+    key.reserve(3 * f.size() + 1);
+    for (char32_t c : f)
+        appendOrdered(key, baseLetter(c) + 1);
+    key.append('\0');
+    for (char32_t c : f)
+        appendOrdered(key, c);
+    return key;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // The collation of names and texts: case-insensitive with full case folding, accents significant
@@ -6,5 +7,9 @@
 int compareNames(const QString &a, const QString &b);
 // Equality under that collation.
 inline bool sameName(const QString &a, const QString &b) { return compareNames(a, b) == 0; }
+// A key made once per text for sorting many of them: two keys compared byte by byte (unsigned,
+// the shorter first on a common start) order as compareNames orders their texts, and are equal
+// exactly when the texts are.
+QByteArray nameSortKey(const QString &text);
 
 inline constexpr const char *CollationName = "PTBR";

@@ -17,11 +17,6 @@ QStringList sortedByName(QStringList texts)
     return texts;
 }
 
-QString yearFirst(const QString &storedDay, const QString &hora)
-{
-    const QDate day = fromIsoDate(storedDay);
-    return day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + hora : QString();
-}
 
 } // namespace
 
@@ -51,11 +46,12 @@ QList<QStringList> readAccesses(const AccessQuery &query)
     QList<QStringList> list;
     list.reserve(found.size());
     for (const Row &r : found) {
-        const QString dia = r.text(QStringLiteral("Dia"));
-        const QString hora = r.text(QStringLiteral("Hora"));
-        list.append({r.text(QStringLiteral("Codigo")), displayStoredDate(dia), hora,
-                     r.text(QStringLiteral("movimentação")), r.text(QStringLiteral("Formulario")),
-                     r.text(QStringLiteral("Quem")), yearFirst(dia, hora)});
+        // Read by position: the columns are those of the SELECT above.
+        const QList<QVariant> &v = r.values();
+        const QDate day = fromIsoDate(storedText(v[1]));
+        const QString hora = storedText(v[2]);
+        list.append({storedText(v[0]), displayDate(day), hora, storedText(v[3]), storedText(v[4]), storedText(v[5]),
+                     day.isValid() ? yearFirstDate(day) + u' ' + hora : QString()});
     }
     return list;
 }

@@ -31,7 +31,7 @@ protected:
     void pickRow(const QString &subconta)
     {
         for (int row = 0; row < list()->rowCount(); ++row)
-            if (QTreeWidgetItem *item = list()->topLevelItem(row); item->text(1) == subconta) {
+            if (ListItem *item = list()->topLevelItem(row); item->text(1) == subconta) {
                 list()->setCurrentItem(item);
                 Q_EMIT list()->itemClicked(item, 1);
                 return;

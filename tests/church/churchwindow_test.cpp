@@ -42,7 +42,7 @@ protected:
     void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void pick(int row)
     {
-        QTreeWidgetItem *item = list()->topLevelItem(row);
+        ListItem *item = list()->topLevelItem(row);
         ASSERT_TRUE(item);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
     }

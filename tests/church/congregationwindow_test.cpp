@@ -35,7 +35,7 @@ protected:
     void pick(const QString &name)
     {
         for (int i = 0; i < list()->rowCount(); ++i) {
-            QTreeWidgetItem *item = list()->topLevelItem(i);
+            ListItem *item = list()->topLevelItem(i);
             if (item->text(1) == name) {
                 QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
                 return;

@@ -47,4 +47,18 @@ TEST(Calendar, DatesAreStoredIsoAndShownDayFirst)
     EXPECT_EQ(longDate(QDate(2026, 12, 15)), QStringLiteral("terça-feira, 15 de dezembro de 2026"));
     EXPECT_EQ(longDate(QDate(2026, 3, 1)), QStringLiteral("domingo, 1 de março de 2026"));
 }
+
+TEST(Calendar, DatesAreWrittenAndReadAsTheirFormatsSay)
+{
+    for (const QDate &date : {QDate(2026, 3, 5), QDate(2024, 2, 29), QDate(5, 1, 9), QDate(999, 12, 31),
+                              QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(isoDate(date), date.isValid() ? date.toString("yyyy-MM-dd") : QString());
+        EXPECT_EQ(displayDate(date), date.isValid() ? date.toString("dd/MM/yyyy") : QString());
+        EXPECT_EQ(yearFirstDate(date), date.isValid() ? date.toString("yyyy/MM/dd") : QString());
+    }
+    for (const char *stored : {"2026-03-05", "2026-03-05 10:20:30", "0005-01-09", "2023-02-29", "2026-13-01",
+                               "2026-3-05", "2026/03/05", "26-03-05", "abcd-ef-gh", "", "2026-03-0x"})
+        EXPECT_EQ(fromIsoDate(stored), QDate::fromString(QString(stored).left(10), "yyyy-MM-dd")) << stored;
+}
 }

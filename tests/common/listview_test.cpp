@@ -163,6 +163,18 @@ TEST_F(ListViewTest, RowsAddedToASortedListTakeTheirPlace)
     EXPECT_EQ(shown(Nome), QStringList({"CARLOS", "BRUNO", "BETO", "ANA", "ana", "Ana"}));
 }
 
+TEST_F(ListViewTest, RowsAddedAreShownInTheirPlacesWhenTheWindowNextDraws)
+{
+    clickHeader(Nome);
+    for (const char *nome : {"CARLOS", "ana", "BRUNO", "ANA"})
+        add(nome);
+    QApplication::processEvents();  // nothing has read the list: what the user sees
+    QStringList seen;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        seen << list->model()->index(row, Nome).data().toString();
+    EXPECT_EQ(seen, QStringList({"ana", "ANA", "BRUNO", "CARLOS"}));
+}
+
 TEST_F(ListViewTest, AReloadKeepsTheSortStateAndTheLoaderMayNameTheKeyColumn)
 {
     add("A", {}, QDate(2024, 1, 1));
@@ -186,7 +198,7 @@ TEST_F(ListViewTest, SelectedRowStaysSelectedAndIsScrolledIntoView)
     for (int i = 0; i < 200; ++i)
         add(QStringLiteral("NOME %1").arg(i, 3, 10, QLatin1Char('0')));
     clickHeader(Nome);
-    QTreeWidgetItem *first = list->topLevelItem(0);
+    ListItem *first = list->topLevelItem(0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(first).center());
     EXPECT_EQ(list->selectedTexts(), QStringList({"1", "NOME 000", "", "", ""}));
 

@@ -17,6 +17,24 @@ TEST(Collation, FoldsCaseKeepsAccentsAndSortsInPortugueseOrder)
     EXPECT_LT(compareNames("10", "9"), 0);
 }
 
+TEST(Collation, SortKeysOrderAsTheCollationOrdersTheirTexts)
+{
+    // Plain and accented letters, case, blanks, a shorter text, full case folding (ß, ﬁ),
+    // letters beyond 16 bits, a NUL and the highest ASCII character.
+    const QStringList texts = {QString(), " A", "a", "A", "ab", "aB", QStringLiteral("á"), QStringLiteral("Á"),
+                               QStringLiteral("áb"), "ss", "SS", QStringLiteral("ß"), QStringLiteral("Straße"),
+                               "STRASSE", QStringLiteral("ﬁm"), "FIM", "casa", QStringLiteral("caça"),
+                               QStringLiteral("CAÇA"), "AGUA", QStringLiteral("ÁGUA"), "AGULHA", "10", "9",
+                               QStringLiteral("😀"), QStringLiteral("a😀"), QString(QChar(0)) + "a", "\x7F",
+                               QStringLiteral("ÿ"), "z", "01/02/2024", "2024/02/01 10:00:00"};
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString &a : texts)
+        for (const QString &b : texts) {
+            const QByteArray ka = nameSortKey(a), kb = nameSortKey(b);
+            EXPECT_EQ(sign((ka > kb) - (ka < kb)), sign(compareNames(a, b))) << qPrintable(a) << " / " << qPrintable(b);
+        }
+}
+
 class SqlFunctionsTest : public DatabaseTest {};
 
 TEST_F(SqlFunctionsTest, QueriesCompareAndOrderNamesWithTheCollation)

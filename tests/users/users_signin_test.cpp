@@ -6,7 +6,7 @@
 #include "app/UsrLogin.h"
 
 #include <QDialog>
-#include <QTreeWidget>
+#include "common/ListView.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(NewUserSignInTest, AUserAddedHereSignsInAndOpensExactlyTheModulesTicked)
     int listed = -1;
     scripted.modalHandlers.enqueue([&](QDialog *viewer) {
         viewer->findChild<QAbstractButton *>("Option1")->click();
-        listed = viewer->findChild<QTreeWidget *>("LstAcessos")->topLevelItemCount();
+        listed = viewer->findChild<ListView *>("LstAcessos")->topLevelItemCount();
         viewer->findChild<QAbstractButton *>("imprimiracessos")->click();
     });
     login->mainWindow()->findChild<QAbstractButton *>("RelAcessos")->click();
