@@ -5,6 +5,7 @@
 #include "accounts/USRCadastro_de_SubConta.h"
 #include "cashbook/USRLivro_Caixa.h"
 #include "users/USRCadastro_de_Senhas.h"
+#include "reports/USRRelatorios_Impressao.h"
 #include "users/UsrRelAcessos.h"
 
 #include <QDialog>
@@ -25,6 +26,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("caixa"), [](QWidget *parent) { return new USRLivro_Caixa(parent); }},
         {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
         {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
+        {QStringLiteral("relatórios"), [](QWidget *parent) { return new USRRelatorios_Impressao(parent); }},
     };
     return table;
 }
