@@ -86,7 +86,6 @@ void VerBalanco_Click(USRRelatorios_Impressao &w)
         w.DTPBalancoAnterior->setDate(p.balancoInicio.addDays(-1));
         line = 40;
         w.refreshChurchNames();
-        w.loadigreja();
         const auto statement = computed([&](Connection &db) { return balanceSheet(db, w.churchBoxes(), request); });
         if (!statement) {
             showMessage(Nothing, MsgIcon::Critical);

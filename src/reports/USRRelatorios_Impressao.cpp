@@ -425,6 +425,8 @@ void USRRelatorios_Impressao::refreshChurchNames()
     txtsinodo->setText((*church)[QStringLiteral("sinodo")]);
     txtpresbiterio->setText((*church)[QStringLiteral("presbiterio")]);
     txtigreja->setText((*church)[QStringLiteral("igreja")]);
+    state_.dadosIgreja.sinodo = txtsinodo->text();
+    state_.dadosIgreja.presbiterio = txtpresbiterio->text();
 }
 
 void USRRelatorios_Impressao::loadigreja()

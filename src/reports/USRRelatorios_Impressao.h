@@ -34,7 +34,8 @@ public:
     void showPickers(const ReportPickers &p);
     // The church texts of the hidden heading boxes.
     StatementChurch churchBoxes() const;
-    // Re-reads the synod, presbytery and church names into their boxes (the last church row).
+    // Re-reads the synod, presbytery and church names into their boxes and the first two into
+    // DadosIgreja (the last church row). Failures are raised.
     void refreshChurchNames();
     // loadigreja: the church record into DadosIgreja and txtigreja.
     void loadigreja();
