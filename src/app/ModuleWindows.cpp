@@ -10,6 +10,7 @@
 #include "registers/StaffRegisterWindow.h"
 #include "tithes/USRDizimos_Ofertas.h"
 #include "users/USRCadastro_de_Senhas.h"
+#include "reports/USRRelatorios_Impressao.h"
 #include "users/UsrRelAcessos.h"
 
 #include <QDialog>
@@ -37,6 +38,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("dizimos"), [](QWidget *parent) { return new USRDizimos_Ofertas(parent); }},
         {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
         {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
+        {QStringLiteral("relatórios"), [](QWidget *parent) { return new USRRelatorios_Impressao(parent); }},
     };
     return table;
 }

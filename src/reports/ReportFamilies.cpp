@@ -1,0 +1,7 @@
+#include "reports/ReportFamilies.h"
+
+void attachReportFamilies(USRRelatorios_Impressao &window)
+{
+    for (auto attach : {attachFinancialStatements})
+        attach(window);
+}
