@@ -3,6 +3,7 @@
 #include "church/USRCadastro_de_Igreja.h"
 #include "accounts/USRCadastro_de_Contas.h"
 #include "accounts/USRCadastro_de_SubConta.h"
+#include "budget/USROrcamento_Anual.h"
 #include "cashbook/USRLivro_Caixa.h"
 #include "users/USRCadastro_de_Senhas.h"
 #include "reports/USRRelatorios_Impressao.h"
@@ -23,6 +24,7 @@ const QHash<QString, Factory> &factories()
         {QStringLiteral("congregação"), [](QWidget *parent) { return new USRCadastro_de_Congregacoes(parent); }},
         {QStringLiteral("conta"), [](QWidget *parent) { return new USRCadastro_de_Contas(parent); }},
         {QStringLiteral("subconta"), [](QWidget *parent) { return new USRCadastro_de_SubConta(parent); }},
+        {QStringLiteral("orçamento"), [](QWidget *parent) { return new USROrcamento_Anual(parent); }},
         {QStringLiteral("caixa"), [](QWidget *parent) { return new USRLivro_Caixa(parent); }},
         {QStringLiteral("senha"), [](QWidget *parent) { return new USRCadastro_de_Senhas(parent); }},
         {QStringLiteral("RelAcessos"), [](QWidget *parent) { return new UsrRelAcessos(parent); }},
