@@ -89,17 +89,19 @@ ReportLayout ARCertificado()
     ReportLayout layout;
     layout.caption = QStringLiteral("Certificado de Fidelidade do Dizimista");
     layout.margins = {1440, 1440, 1440, 1440};
+    // Tahoma prints here in a wider face than its own; the two long lines keep to their boxes in Arial's.
     const Font title{Tahoma, 12, true};
+    const Font longLine{Arial, 12, true};
     QList<Item> items = {
         Picture{Logo, {0, 0, 1701, 1134}},
         Field{QStringLiteral("igreja"), {1984, 142, 5670, 283}, {Tahoma, 11.5, true}},
         Label{QStringLiteral("Ano:"), {7654, 142, 708, 283}, {Tahoma, 9, true}},
         Field{QStringLiteral("Ano"), {8362, 142, 1559, 283}, title},
         Label{QStringLiteral("C E R T I F I C A D O   D E   F I D E L I D A D E    D E   D Í Z I M O S"),
-              {1843, 709, 8220, 425}, title, Align::Centre},
+              {1843, 709, 8220, 425}, longLine, Align::Centre},
         Field{QStringLiteral("Nome"), {1843, 1276, 8220, 425}, {QStringLiteral("Arial Narrow"), 14.5, true}},
         Label{QStringLiteral("Dizimista:"), {142, 1417, 1701, 284}, {Arial, 10}},
-        Label{QStringLiteral("O seu percentual de fidelidade nos dízimos foi de"), {142, 8079, 6094, 425}, title},
+        Label{QStringLiteral("O seu percentual de fidelidade nos dízimos foi de"), {142, 8079, 6094, 425}, longLine},
         Field{QStringLiteral("perc"), {6236, 8079, 851, 425}, title},
         Label{QStringLiteral("%"), {7087, 8079, 425, 425}, title},
         Rule{142, 10913, 4677 - 142},
