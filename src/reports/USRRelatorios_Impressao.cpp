@@ -238,7 +238,7 @@ void USRRelatorios_Impressao::buildControls()
     FrameIndividual = new QFrame(content);
     FrameIndividual->setObjectName(QStringLiteral("FrameIndividual"));
     FrameIndividual->setFrameShape(QFrame::StyledPanel);
-    FrameIndividual->setFixedWidth(twips(4530));
+    FrameIndividual->setMinimumWidth(twips(4530));
     CBContaExecutada = pickList(QStringLiteral("CBContaExecutada"),
                                 QStringLiteral("Define a conta a ser verificada a Execução Orçamentária"),
                                 FrameIndividual);

@@ -1,0 +1,15 @@
+#pragma once
+// What the benchmarks share: the timing helpers and the floor, the cash book's balances summed by
+// one plain SQLite query over integer centavos on the same rows.
+#include "cashbook/CashBookBalances.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <vector>
+
+class Connection;
+
+double msSince(const QElapsedTimer &timer);
+double median(std::vector<double> values);
+CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to);

@@ -1,0 +1,188 @@
+// Times the three financial statements of one month (the trial balance, the balance sheet of that
+// month and the cash-book report) on a synthetic church of 1 and 10 years, each computed alone and
+// printed (the report table filled and paginated), against the cash book's floor.
+//
+//   reports_bench [years ...] [--runs N]
+#include "BenchFloor.h"
+#include "SyntheticChurch.h"
+
+#include "cashbook/CashBookIndexes.h"
+#include "common/Calendar.h"
+#include "common/ScriptedPlatform.h"
+#include "db/AppPaths.h"
+#include "db/Connection.h"
+#include "db/Module1.h"
+#include "reports/FinancialStatements.h"
+#include "reports/StatementLayouts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+struct Options {
+    QList<int> years = {1, 10};
+    int runs = 9;
+};
+
+Options parseOptions(const QStringList &args)
+{
+    Options options;
+    QList<int> years;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
+            options.runs = std::max(1, args[++i].toInt());
+        else if (const int n = args[i].toInt(); n > 0)
+            years << n;
+    }
+    if (!years.isEmpty())
+        options.years = years;
+    return options;
+}
+
+const StatementChurch Church{QStringLiteral("SINODO"), QStringLiteral("PRESBITERIO"), QStringLiteral("IGREJA"),
+                             QStringLiteral("TESOUREIRO"), QStringLiteral("CIDADE"), QStringLiteral("UF")};
+
+struct Month {
+    QString mes, ano;
+    QDate inicio, final_;
+};
+
+template <typename Compute>
+auto computed(Compute compute)
+{
+    ConnectDB();
+    auto statement = compute(GlobalConnection());
+    FechaDB();
+    return statement;
+}
+
+QList<ReportRow> trialRows(const Month &m)
+{
+    return computed([&](Connection &db) {
+               return trialBalance(db, Church, {Grouping::ByAccount, m.mes, m.ano, m.inicio, m.final_});
+           })
+        ->rows;
+}
+
+QList<ReportRow> balanceRows(const Month &m)
+{
+    return computed([&](Connection &db) {
+               return balanceSheet(db, Church, {Grouping::ByAccount, m.inicio, m.final_, m.ano, m.final_});
+           })
+        ->rows;
+}
+
+QList<ReportRow> cashRows(const Month &m)
+{
+    return computed([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); })
+        ->rows;
+}
+
+struct Step {
+    const char *name;
+    std::function<void()> run;
+    std::vector<double> ms, ratios;
+};
+
+bool runOne(int years, int runs)
+{
+    QTemporaryDir folder;
+    AppPaths::setProgramFolder(folder.path());
+    std::fprintf(stderr, "generating %d year(s)...\n", years);
+    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025);
+    ConnectDB();
+    ensureCashBookIndexes(GlobalConnection());
+    FechaDB();
+
+    const QDate june(church.lastDay.year(), 6, 1);
+    const Month m{NomeMes(6), QString::number(june.year()), june, UltimoDia(june)};
+    Connection floorDb;
+    floorDb.open(AppPaths::databasePath());
+
+    // The statements' closing balance is the cash book's total at the month's end.
+    const auto cash = computed([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); });
+    const Money floorTotal = floorBalances(floorDb, church.openingDate, m.final_).total;
+    if (!cash || cash->figures.saldoAtual != floorTotal) {
+        std::fprintf(stderr, "closing balance differs from the floor's %s\n", qPrintable(floorTotal.toText()));
+        return false;
+    }
+
+    Step steps[] = {
+        {"trial", [&] { trialRows(m); }, {}, {}},
+        {"balance", [&] { balanceRows(m); }, {}, {}},
+        {"cash", [&] { cashRows(m); }, {}, {}},
+        {"trial+print",
+         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), trialRows(m), reports::DRBalancetes()); }, {}, {}},
+        {"balance+print",
+         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), balanceRows(m), reports::DRBalancetes()); }, {}, {}},
+        {"cash+print",
+         [&] {
+             ReportFillAndShow(QStringLiteral("TBRelCaixa"), cashRows(m), reports::ARCaixa(),
+                               ReportSource::query(reports::ARCaixaQuery()));
+         },
+         {}, {}},
+    };
+    std::vector<double> floors;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        floorBalances(floorDb, church.openingDate, church.lastDay);
+        const double floorMs = msSince(timer);
+        if (run > 0)
+            floors.push_back(floorMs);
+        for (Step &s : steps) {
+            timer.restart();
+            s.run();
+            const double ms = msSince(timer);
+            if (run == 0)
+                continue; // warm-up
+            s.ms.push_back(ms);
+            s.ratios.push_back(ms / floorMs);
+        }
+    }
+    floorDb.close();
+    FechaDB();
+    AppPaths::setProgramFolder(QString());
+
+    std::printf("%d year(s): %lld entries, %lld tithes; month %s/%s: %lld report lines in the cash-book report\n", years,
+                (long long)church.entries, (long long)church.tithes, qPrintable(m.mes), qPrintable(m.ano),
+                (long long)cash->rows.size());
+    std::printf("  %-14s %9.2f ms\n", "floor", median(floors));
+    bool withinTarget = true;
+    for (Step &s : steps) {
+        const double ratio = median(s.ratios);
+        if (QByteArray(s.name).indexOf('+') < 0 && years >= 10)
+            withinTarget = withinTarget && ratio <= 3.0;
+        std::printf("  %-14s %9.2f ms %8.2fx\n", s.name, median(s.ms), ratio);
+    }
+    if (years >= 10)
+        std::printf("  (target: each statement of one month <= 3x the floor at 10 years: %s)\n",
+                    withinTarget ? "met" : "NOT met");
+    return true;
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedPlatform scripted;
+    setPlatform(&scripted);
+    const Options options = parseOptions(app.arguments());
+    std::printf("Financial statements of one month, median of %d interleaved runs; ratio to the floor (the cash "
+                "book's balances by one plain SQLite query over integer centavos, every row)\n",
+                options.runs);
+    for (const int years : options.years)
+        if (!runOne(years, options.runs))
+            return 1;
+    if (!scripted.boxes.isEmpty()) {
+        for (const auto &box : scripted.boxes)
+            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+        return 1;
+    }
+    return 0;
+}
