@@ -7,3 +7,6 @@ void attachReportFamilies(USRRelatorios_Impressao &window);
 
 // The balance sheet, the monthly trial balance and the monthly cash-book report.
 void attachFinancialStatements(USRRelatorios_Impressao &window);
+
+// The tithes and offerings report of a congregation and the tither's fidelity certificate.
+void attachTitheReports(USRRelatorios_Impressao &window);
