@@ -146,7 +146,12 @@ void USRPrincipal::Form_Load()
 {
     trapErrors(Label, QStringLiteral("Form_Load"), [this](int &line) {
         line = 20;
-        AlterarBDIgreja();
+        // An upgrade step that fails (the file locked by another program) is reported, and the
+        // rights are still read, so the buttons work.
+        trapErrors(Label, QStringLiteral("Form_Load"), [](int &upgradeLine) {
+            upgradeLine = 20;
+            AlterarBDIgreja();
+        });
         line = 30;
         session().openingTime = platform().now().time().toString(QStringLiteral("HH:mm:ss"));
         line = 40;

@@ -18,13 +18,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 const QString Label = formLabel(QStringLiteral("UsrLogin"));
+
+// Shows "*" for each character of a password box, whatever the desktop's style would show.
+class PasswordStarStyle : public QProxyStyle {
+public:
+    explicit PasswordStarStyle(QObject *owner) { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QFont tahoma(double points, bool bold = true)
 {
@@ -73,7 +88,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     txtSenha->setFont(tahoma(9.75));
     txtSenha->setFixedWidth(twips(2415));
     txtSenha->setEchoMode(QLineEdit::Password);
-    txtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    txtSenha->setStyle(new PasswordStarStyle(this));
 
     auto makeButton = [&](const QString &name, const QString &text, const QString &tip, QStyle::StandardPixmap icon) {
         auto *b = new QPushButton(text, panel);
@@ -92,10 +107,10 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
                          QStyle::SP_DialogCloseButton);
     cmdLogin = makeButton(QStringLiteral("cmdLogin"), QStringLiteral("Acessar"), QStringLiteral("Acessa o Sistema"),
                           QStyle::SP_DialogApplyButton);
+    // Enter presses "Acessar" unless another button has the focus: that button is then pressed.
     cmdLogin->setDefault(true);
-    cmdLogin->setAutoDefault(true);
-    cmdSair->setAutoDefault(false);
-    CommandWhats->setAutoDefault(false);
+    for (QPushButton *b : {cmdLogin, cmdSair, CommandWhats})
+        b->setAutoDefault(true);
 
     auto *form = new QVBoxLayout;
     form->addWidget(userLabel);
@@ -138,11 +153,21 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
         statusBar->addWidget(l);
         return l;
     };
-    const QDateTime now = platform().now();
     addPanel(QStringLiteral("Panel1"), QString::fromUtf8(BuildSettings::VendorNameLine), 8000);
-    addPanel(QStringLiteral("Panel2"), now.date().toString(QStringLiteral("dd/MM/yyyy")), 1500);
-    addPanel(QStringLiteral("Panel3"), now.time().toString(QStringLiteral("HH:mm")), 1000);
+    QLabel *dayPanel = addPanel(QStringLiteral("Panel2"), QString(), 1500);
+    QLabel *timePanel = addPanel(QStringLiteral("Panel3"), QString(), 1000);
     addPanel(QStringLiteral("Panel4"), QString::fromUtf8(BuildSettings::VendorContactLine), 10000);
+    // The date and time panels follow the clock while the window waits.
+    auto showClock = [dayPanel, timePanel] {
+        const QDateTime now = platform().now();
+        dayPanel->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
+        timePanel->setText(now.time().toString(QStringLiteral("HH:mm")));
+    };
+    showClock();
+    auto *clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("ClockTimer"));
+    connect(clock, &QTimer::timeout, this, showClock);
+    clock->start(1000);
 
     auto *updateRow = new QHBoxLayout;
     updateRow->addWidget(update);

@@ -1,5 +1,8 @@
 #include "app/Application.h"
+#include "app/QtTranslations.h"
 #include "app/UsrLogin.h"
+#include "db/AppPaths.h"
+#include "db/DatabaseFiles.h"
 
 int main(int argc, char **argv)
 {
@@ -7,6 +10,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Bressomirel"));
+    installQtTranslations();
+    installDeliveredDatabase(AppPaths::deliveredTemplatePath());
     UsrLogin login;
     login.show();
     return app.exec();

@@ -284,7 +284,10 @@ void USRLivro_Caixa::Form_Load()
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move((screen->availableGeometry().width() - width()) / 2, y());
         line = 20;
-        AlterarBD();
+        trapErrors(Label, QStringLiteral("Form_Load"), [](int &upgradeLine) {
+            upgradeLine = 20;
+            AlterarBD();
+        });
         ConnectDB();
         ensureCashBookIndexes(GlobalConnection());
         FechaDB();

@@ -12,6 +12,7 @@
 #include "common/Twips.h"
 #include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
+#include "church/OrganisationDatePicker.h"
 #include "db/Module1.h"
 
 #include <QComboBox>
@@ -133,9 +134,7 @@ void USRCadastro_de_Igreja::buildControls()
     QFrame *panel = panelFrame(QStringLiteral("Painel"), this);
 
     CBNome = inBoxFont(editableList(QStringLiteral("CBNome"), QStringLiteral("Nome da Igreja"), panel));
-    DTPData = inBoxFont(datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), panel));
-    // The earliest date stands for "no organisation date" and shows blank.
-    DTPData->setSpecialValueText(QStringLiteral(" "));
+    DTPData = inBoxFont(new OrganisationDatePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), panel));
     txtcnpj = new MaskedBox(QStringLiteral("txtcnpj"), cnpjSpec(), panel);
     txtendereco = textBox(QStringLiteral("txtendereco"), panel);
     txtnum = textBox(QStringLiteral("txtnum"), panel);
@@ -286,7 +285,7 @@ void USRCadastro_de_Igreja::LoadIgreja()
 
 void USRCadastro_de_Igreja::setOrganisationDate(const QDate &date)
 {
-    DTPData->setDate(date.isValid() ? date : DTPData->minimumDate());
+    DTPData->setOptionalDate(date);
 }
 
 void USRCadastro_de_Igreja::limpar()
@@ -398,8 +397,7 @@ ChurchRecord USRCadastro_de_Igreja::record() const
     r.Celular = txtcelular->storedText();
     r.complemento = txtcomplemento->text();
     r.cnpj = txtcnpj->storedText();
-    if (DTPData->date() != DTPData->minimumDate())
-        r.Data = DTPData->date();
+    r.Data = DTPData->optionalDate();
     r.ordem = txtordem->text();
     r.hpage = txthpage->text();
     r.siglasinodo = txtsin->text();

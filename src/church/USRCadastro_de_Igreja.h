@@ -7,7 +7,7 @@ class ImageButton;
 class ListView;
 class MaskedBox;
 class QComboBox;
-class QDateEdit;
+class OrganisationDatePicker;
 class QLineEdit;
 class ListItem;
 
@@ -35,7 +35,7 @@ private:
     void setOrganisationDate(const QDate &date);
 
     QComboBox *CBNome;
-    QDateEdit *DTPData;
+    OrganisationDatePicker *DTPData;
     MaskedBox *txtcnpj;
     QLineEdit *txtendereco;
     QLineEdit *txtnum;

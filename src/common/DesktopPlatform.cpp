@@ -74,9 +74,23 @@ int DesktopPlatform::showModal(QDialog *dialog)
     return dialog->exec();
 }
 
+std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title, const QString &folder,
+                                                const QString &filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, title, folder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // The filters' own names carry their patterns ("Arqs. MDB(*.mdb)"): Qt does not repeat them.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    return dialog;
+}
+
 QString DesktopPlatform::openFileDialog(const QString &title, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    const auto dialog = makeOpenFileDialog(QApplication::activeWindow(), title, folder, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
 }
 
 QString DesktopPlatform::saveFileDialog(const QString &title, const QString &folder, const QString &filter)

@@ -1,6 +1,11 @@
 #pragma once
 #include "common/Platform.h"
 
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
 // The platform of a real run: Qt's message boxes, dialogs, browser and processes.
 class DesktopPlatform : public Platform {
 public:
@@ -15,3 +20,7 @@ public:
     void exitProgram(int code) override;
     QDateTime now() override;
 };
+
+// The file-open dialog as the desktop platform shows it.
+std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title, const QString &folder,
+                                                const QString &filter);

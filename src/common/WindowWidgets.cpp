@@ -72,12 +72,17 @@ void centreOnScreen(QWidget *window)
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
 {
     auto *picker = new QDateEdit(parent);
+    setUpDatePicker(picker, name, tip);
+    return picker;
+}
+
+void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip)
+{
     picker->setObjectName(name);
     picker->setToolTip(tip);
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     picker->setCalendarPopup(true);
     picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    return picker;
 }
 
 QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent)

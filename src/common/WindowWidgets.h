@@ -43,6 +43,8 @@ void centreOnScreen(QWidget *window);
 // A day picker showing "dd/MM/yyyy" with a calendar that drops down. Every day from the year 100
 // to 9999 fits, so that no stored day is silently moved to the picker's limit.
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
+// The same settings on a picker made by its own class.
+void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip);
 
 // An editable list that keeps what is typed out of its items and completes nothing: a name typed
 // is taken as typed, never completed to a registered one, and never reported as a pick.

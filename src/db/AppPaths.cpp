@@ -27,4 +27,15 @@ QString backupFolder()
 {
     return QDir(programFolder()).filePath(QStringLiteral("BKP_Dados"));
 }
+
+QString backupDatabasePath()
+{
+    return QDir(backupFolder()).filePath(QString::fromLatin1(DatabaseFileName));
+}
+
+QString deliveredTemplatePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../share/") + QString::fromLatin1(TemplateFileName));
+}
 }

@@ -89,7 +89,8 @@ void Connection::openFile(const QString &path, int flags)
     db_ = db;
     path_ = path;
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    // Another program holding the file briefly (a backup copy, a second window) is waited for.
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
     registerExtensions();
 }
 

@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 
 class Connection {
 public:
+    // How long a statement waits for a file locked by another connection before failing.
+    static constexpr int BusyTimeoutMs = 5000;
+
     Connection() = default;
     ~Connection();
     Connection(const Connection &) = delete;

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 struct NewColumn {
     const char *table;
@@ -61,32 +63,44 @@ bool hasColumn(const QStringList &columns, const QString &column)
     return false;
 }
 
-// Adds the columns a table lacks; a table that is not there is left for the delivered database to bring.
-void addMissingColumns(Connection &c, const QList<NewColumn> &columns)
+// The statements that add the columns a table lacks; a table that is not there is left for the
+// delivered database to bring. `created` holds the columns of a table the plan itself creates.
+void planMissingColumns(Connection &c, const QList<NewColumn> &columns, QStringList &plan,
+                        const QStringList &created = {})
 {
     for (const NewColumn &nc : columns) {
         const QString table = QString::fromUtf8(nc.table);
-        if (!c.tableExists(table))
+        const QString column = QString::fromUtf8(nc.column);
+        const bool newTable = !created.isEmpty();
+        if (!newTable && !c.tableExists(table))
             continue;
-        if (hasColumn(c.columnsOf(table), QString::fromUtf8(nc.column)))
+        if (hasColumn(newTable ? created : c.columnsOf(table), column))
             continue;
-        c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                      .arg(quoted(table), quoted(QString::fromUtf8(nc.column)), QString::fromUtf8(nc.type)));
+        plan << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                    .arg(quoted(table), quoted(column), QString::fromUtf8(nc.type));
     }
 }
 
+// A step reads the schema and lists the statements that bring it up to date.
+using Plan = std::function<QStringList(Connection &)>;
+
 // Runs a step on a fresh connection and leaves it closed; when the database cannot be opened,
-// ConnectDB has already told the user and the step changes nothing.
-template <typename Step> void upgradeStep(Step step)
+// ConnectDB has already told the user and the step changes nothing. Only a database that lacks
+// something is locked for writing, so another program holding the file does not stop a load; the
+// plan is made again under the lock, since that program may have upgraded it meanwhile.
+void upgradeStep(const Plan &plan)
 {
     ConnectDB();
     Connection &c = GlobalConnection();
     if (!c.isOpen())
         return;
     try {
-        Transaction transaction;
-        step(c);
-        transaction.commit();
+        if (!plan(c).isEmpty()) {
+            Transaction transaction;
+            for (const QString &sql : plan(c))
+                c.execute(sql);
+            transaction.commit();
+        }
     } catch (...) {
         FechaDB();
         throw;
@@ -98,35 +112,48 @@ template <typename Step> void upgradeStep(Step step)
 void AlterarBD()
 {
     upgradeStep([](Connection &c) {
+        QStringList plan;
         for (const NewTable &t : upgradeTables()) {
             const QString table = QString::fromUtf8(t.table);
-            if (!c.tableExists(table))
-                c.execute(QStringLiteral("CREATE TABLE %1 (Codigo INTEGER PRIMARY KEY AUTOINCREMENT)").arg(quoted(table)));
-            addMissingColumns(c, t.columns);
+            if (c.tableExists(table)) {
+                planMissingColumns(c, t.columns, plan);
+            } else {
+                plan << QStringLiteral("CREATE TABLE %1 (Codigo INTEGER PRIMARY KEY AUTOINCREMENT)").arg(quoted(table));
+                planMissingColumns(c, t.columns, plan, {QStringLiteral("Codigo")});
+            }
         }
-        addMissingColumns(c, upgradeColumns());
+        planMissingColumns(c, upgradeColumns(), plan);
+        return plan;
     });
 }
 
 void AlterarBDIgreja()
 {
     upgradeStep([](Connection &c) {
-        addMissingColumns(c, {{"TBIgreja", "siglasinodo", Text},
-                              {"TBIgreja", "siglapresbiterio", Text},
-                              {"TBIgreja", "dataorganizacao", Date}});
+        QStringList plan;
+        planMissingColumns(c,
+                           {{"TBIgreja", "siglasinodo", Text},
+                            {"TBIgreja", "siglapresbiterio", Text},
+                            {"TBIgreja", "dataorganizacao", Date}},
+                           plan);
+        return plan;
     });
 }
 
 void AlterarBDSiglaPresbiterio()
 {
-    upgradeStep([](Connection &c) { addMissingColumns(c, {{"TBIgreja", "SiglaPresbiterio", Text}}); });
+    upgradeStep([](Connection &c) {
+        QStringList plan;
+        planMissingColumns(c, {{"TBIgreja", "SiglaPresbiterio", Text}}, plan);
+        return plan;
+    });
 }
 
 void AlterarColunaDataRelCaixa()
 {
-    upgradeStep([](Connection &c) {
+    upgradeStep([](Connection &c) -> QStringList {
         if (!c.tableExists(QStringLiteral("TBRelCaixa")))
-            return;
+            return {};
         const Rows info = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info('TBRelCaixa')"));
         QStringList definitions, names;
         bool dataIsDate = true;
@@ -145,11 +172,11 @@ void AlterarColunaDataRelCaixa()
             names << quoted(name);
         }
         if (dataIsDate)
-            return;
+            return {};
         // SQLite cannot change a column's type: the table is made again with its rows.
-        c.execute(QStringLiteral("ALTER TABLE TBRelCaixa RENAME TO TBRelCaixa_antiga"));
-        c.execute(QStringLiteral("CREATE TABLE TBRelCaixa (%1)").arg(definitions.join(QStringLiteral(", "))));
-        c.execute(QStringLiteral("INSERT INTO TBRelCaixa (%1) SELECT %1 FROM TBRelCaixa_antiga").arg(names.join(u',')));
-        c.execute(QStringLiteral("DROP TABLE TBRelCaixa_antiga"));
+        return {QStringLiteral("ALTER TABLE TBRelCaixa RENAME TO TBRelCaixa_antiga"),
+                QStringLiteral("CREATE TABLE TBRelCaixa (%1)").arg(definitions.join(QStringLiteral(", "))),
+                QStringLiteral("INSERT INTO TBRelCaixa (%1) SELECT %1 FROM TBRelCaixa_antiga").arg(names.join(u',')),
+                QStringLiteral("DROP TABLE TBRelCaixa_antiga")};
     });
 }

@@ -1,13 +1,12 @@
 #include "db/Module1.h"
 #include "db/AppPaths.h"
+#include "db/DatabaseFiles.h"
 #include "common/AppError.h"
 #include "common/ErrorReport.h"
 #include "common/Platform.h"
 
 #include "BuildSettings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -40,13 +39,8 @@ bool locateMissingDatabase(const QString &target)
                         MsgIcon::Critical);
             continue;
         }
-        // Written under a temporary name and renamed, so a failed copy never leaves a half file in place.
-        const QString temporary = target + QStringLiteral(".copiando");
-        QFile::remove(temporary);
-        if (!QFile::copy(chosen, temporary) || !QFile::rename(temporary, target)) {
-            QFile::remove(temporary);
+        if (!copyWithoutReplacing(chosen, target))
             throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível copiar o banco de dados."));
-        }
         return true;
     }
 }

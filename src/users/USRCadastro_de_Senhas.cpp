@@ -111,7 +111,10 @@ USRCadastro_de_Senhas::USRCadastro_de_Senhas(QWidget *parent) : QDialog(parent)
 
     auto *rightsFrame = new QGroupBox(QStringLiteral("Acessos permitidos "), this);
     auto *rightsGrid = new QGridLayout(rightsFrame);
-    const QStringList &rights = rightColumns();
+    // The window's own order of the boxes: "Relatórios" comes before "Senhas" and "Relatório de Acessos".
+    QStringList rights = rightColumns();
+    rights.removeOne(QStringLiteral("Relatorios"));
+    rights.insert(rights.indexOf(QStringLiteral("Senhas")), QStringLiteral("Relatorios"));
     for (int i = 0; i < rights.size(); ++i) {
         const RightBox &box = rightBoxOf(rights[i]);
         auto *check = new QCheckBox(QString::fromUtf8(box.caption), rightsFrame);

@@ -58,27 +58,64 @@ TEST_F(MainWindowTest, ButtonsStandInTheModuleTableOrderWithTheirCaptions)
     EXPECT_EQ(main->findChild<QAbstractButton *>("sair")->text(), "Sair");
 }
 
+// Each button, the right that gates it and the two texts of its access-log row.
+struct LoggedModule {
+    const char *button, *right, *movimentacao, *formulario;
+};
+const LoggedModule loggedModules[] = {
+    {"igreja", "igreja", "Entrada no Cadastro da Igreja", "Cadastro de Igreja"},
+    {"congregação", "Congregacoes", "Entrada no Cadastro de Congregações", "Cadastro de Congregações"},
+    {"dizimistas", "dizimistas", "Entrada no Cadastro de Dizimistas", "Cadastro de Dizimistas"},
+    {"pastores", "pastores", "Entrada no Cadastro de Pastores", "Cadastro de Pastores"},
+    {"Evangelistas", "Evangelistas", "Entrada no Cadastro de Evangelistas", "Cadastro de Evangelistas"},
+    {"Bolsistas", "Bolsistas", "Entrada no Cadastro de Bolsistas", "Cadastro de Bolsistas"},
+    {"funcionarios", "funcionarios", "Entrada no Cadastro de Funcionários", "Cadastro de Funcionários"},
+    {"conta", "Contas", "Entrada no Cadastro de Contas de Caixa", "Cadastro de Contas"},
+    {"subconta", "SubContas", "Entrada no Cadastro de Enquadramentos", "Cadastro de Enquadramentos"},
+    {"orçamento", "Orcamento", "Entrada em Lançamentos de Orçamento", "Lançamento de Orçamentos"},
+    {"caixa", "caixa", "Entrada no Livro Caixa", "Entrada no Livro Caixa"},
+    {"dizimos", "dizimos", "Lançamentos de Dízimos", "Lançamento de Dízimos"},
+    {"senha", "Senhas", "Entrada no Cadastro de Senhas", "Cadastro de Senhas"},
+    {"RelAcessos", "Acessos", "Entrada no Relatório de Acessos", "Relatório de Acessos"},
+    {"relatórios", "Relatorios", "Entrada nos Relatórios", "Relatórios"},
+};
+
 TEST_F(MainWindowTest, EachButtonOpensOnlyWithItsOwnRightAndLogsItsTexts)
 {
     registerChurch();
-    for (const ModuleEntry &entry : moduleTable()) {
+    for (const LoggedModule &module : loggedModules) {
+        const QString button = QString::fromUtf8(module.button);
         exec("DELETE FROM TBAcessos");
-        const QString user = "U_" + entry.right;
-        openAs(addUser(user, {entry.right}), user);
-        for (const ModuleEntry &other : moduleTable())
-            click(other.button);
+        const QString user = "U_" + QString::fromUtf8(module.right);
+        openAs(addUser(user, {QString::fromUtf8(module.right)}), user);
+        for (const LoggedModule &other : loggedModules)
+            click(QString::fromUtf8(other.button));
         const Rows log = accessLog();
-        ASSERT_EQ(log.size(), 1) << entry.button.toStdString();
-        EXPECT_EQ(log[0][QStringLiteral("movimentação")], entry.movimentacao);
-        EXPECT_EQ(log[0]["Formulario"], entry.formulario);
+        ASSERT_EQ(log.size(), 1) << module.button;
+        EXPECT_EQ(log[0][QStringLiteral("movimentação")], QString::fromUtf8(module.movimentacao)) << module.button;
+        EXPECT_EQ(log[0]["Formulario"], QString::fromUtf8(module.formulario)) << module.button;
         EXPECT_EQ(log[0]["Quem"], user);
         EXPECT_EQ(log[0]["Dia"], "2026-12-15");
         EXPECT_EQ(log[0]["Hora"], "09:30:00");
+        // The access-log viewer's module filter offers exactly these texts.
+        EXPECT_EQ(scalar("SELECT count(*) FROM TBFormulario WHERE Formulario = ?", {log[0]["Formulario"]}).toInt(), 1)
+            << module.button;
     }
-    EXPECT_EQ(moduleEntry("caixa").movimentacao, "Entrada no Livro Caixa");
-    EXPECT_EQ(moduleEntry("caixa").formulario, "Entrada no Livro Caixa");
-    EXPECT_EQ(moduleEntry("dizimos").movimentacao, QStringLiteral("Lançamentos de Dízimos"));
-    EXPECT_EQ(moduleEntry("dizimos").formulario, QStringLiteral("Lançamento de Dízimos"));
+}
+
+TEST_F(MainWindowTest, AFailedChurchUpgradeIsReportedAndTheButtonsStillWork)
+{
+    registerChurch();
+    const qint64 ana = addUser("ANA", {"Contas"});
+    // The upgrade's first look at the schema fails, as on a file another program holds.
+    FaultInjection::failStatement(2);
+    openAs(ana, "ANA");
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_TRUE(scripted.boxes[0].request.text.contains("Procedimento:\tForm_Load"));
+    EXPECT_TRUE(scripted.boxes[0].request.text.contains("Linha:\t\t20"));
+    click("conta");
+    ASSERT_EQ(accessLog().size(), 1);
+    EXPECT_EQ(accessLog()[0]["Formulario"], "Cadastro de Contas");
 }
 
 TEST_F(MainWindowTest, OnlyTheExactWordSimGrantsARight)

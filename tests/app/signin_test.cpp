@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -190,5 +191,43 @@ TEST_F(SignInTest, ExitAndTheTwoVendorLinks)
     login->findChild<QPushButton *>("cmdSair")->click();
     EXPECT_TRUE(scripted.exited());
     EXPECT_EQ(accessRows(), 0);
+}
+
+TEST_F(SignInTest, ThePasswordShowsOneStarPerCharacter)
+{
+    open();
+    auto *box = login->findChild<QLineEdit *>("txtSenha");
+    QTest::keyClicks(box, "ab c");
+    EXPECT_EQ(box->text(), "ab c");
+    EXPECT_EQ(box->displayText(), "****");
+}
+
+TEST_F(SignInTest, EnterPressesTheFocusedButtonAndOtherwiseSignsIn)
+{
+    open();
+    login->show();
+    pick(TestFirstUser);
+    type(TestFirstPassword);
+    for (const char *button : {"CommandWhats", "cmdSair"}) {
+        auto *b = login->findChild<QPushButton *>(button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    EXPECT_EQ(scripted.openedUrls, QStringList{QString::fromUtf8(BuildSettings::SupportChatUrl)});
+    EXPECT_TRUE(scripted.exited());
+    EXPECT_EQ(login->mainWindow(), nullptr) << "Enter on \"Sair\" does not sign in";
+    EXPECT_EQ(accessRows(), 0);
+}
+
+TEST_F(SignInTest, TheStatusBarFollowsTheClock)
+{
+    scripted.fixedNow = QDateTime(QDate(2026, 12, 15), QTime(23, 59, 30));
+    open();
+    auto *day = login->findChild<QLabel *>("Panel2");
+    auto *time = login->findChild<QLabel *>("Panel3");
+    EXPECT_EQ(day->text() + " " + time->text(), "15/12/2026 23:59");
+    scripted.fixedNow = QDateTime(QDate(2026, 12, 16), QTime(0, 1, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return time->text() == "00:01"; }, 3000));
+    EXPECT_EQ(day->text(), "16/12/2026");
 }
 }

@@ -9,6 +9,7 @@
 #include "BuildSettings.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QDateEdit>
 
 using namespace churchtest;
@@ -225,6 +226,35 @@ TEST_F(ChurchWindowTest, ADateSetByTheUserIsStoredOnARowThatHadNone)
     picker()->setDate(QDate(1998, 7, 12));
     click("Altera");
     EXPECT_EQ(churches().value(0)["Data"], "1998-07-12");
+}
+
+TEST_F(ChurchWindowTest, AMissingDateShowsEmptyAndTakesATypedDateTheArrowsOrTheCalendarOnTodaysMonth)
+{
+    insertChurchRow("IGREJA SEM DATA", QVariant());
+    reopen();
+    pick(0);
+    EXPECT_EQ(picker()->text().trimmed(), "");
+    // The calendar opens on the current month, not in the year 100.
+    picker()->setFocus();
+    QTest::mouseClick(picker(), Qt::LeftButton, {}, QPoint(picker()->width() - 6, picker()->height() / 2));
+    ASSERT_TRUE(picker()->calendarWidget()->isVisible());
+    EXPECT_EQ(picker()->calendarWidget()->yearShown(), 2026);
+    EXPECT_EQ(picker()->calendarWidget()->monthShown(), 12);
+    picker()->calendarWidget()->window()->hide();
+    EXPECT_EQ(picker()->text().trimmed(), "") << "looking at the calendar sets nothing";
+    click("Altera");
+    EXPECT_TRUE(churches().value(0).value("Data").isNull()) << "left alone, the date stays empty";
+
+    pick(0);
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_Up);
+    EXPECT_EQ(picker()->date(), QDate(2026, 12, 15)) << "the arrows start from today";
+    pick(0);
+    picker()->setFocus();
+    QTest::keyClicks(picker(), "15082001");
+    EXPECT_EQ(picker()->text(), "15/08/2001");
+    click("Altera");
+    EXPECT_EQ(churches().value(0)["Data"], "2001-08-15");
 }
 
 TEST_F(ChurchWindowTest, EditAppliesTheChecksOfTheInsert)

@@ -5,7 +5,11 @@
 #include "db/Module1.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 class UpgradeTest : public DatabaseTest {
@@ -104,5 +108,37 @@ TEST_F(UpgradeTest, ARealFailureReachesTheCallerAndChangesNothing)
     FaultInjection::reset();
     EXPECT_EQ(schemaText(), before);
     EXPECT_FALSE(GlobalConnection().isOpen());
+}
+
+TEST_F(UpgradeTest, AnUpToDateDatabaseIsNotLockedForWritingSoAnotherProgramsLockStopsNothing)
+{
+    AlterarBD();
+    Connection other;
+    other.open(dbPath());
+    other.begin();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(AlterarBDIgreja());
+    EXPECT_NO_THROW(AlterarBDSiglaPresbiterio());
+    EXPECT_NO_THROW(AlterarBD());
+    EXPECT_NO_THROW(AlterarColunaDataRelCaixa());
+    EXPECT_LT(clock.elapsed(), 1000) << "nothing waited for the lock";
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+TEST_F(UpgradeTest, AFileLockedForAMomentIsWaitedFor)
+{
+    useOlderDatabase();
+    Connection other;
+    other.open(dbPath());
+    other.begin();
+    std::thread holder([&] {
+        // A copy or a second window holds the file for a few seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        other.commit();
+    });
+    EXPECT_NO_THROW(AlterarBDIgreja());
+    holder.join();
+    EXPECT_TRUE(hasColumn("TBIgreja", "siglasinodo"));
 }
 }

@@ -3,7 +3,11 @@
 #include "common/Password.h"
 #include "common/Rights.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -181,6 +185,27 @@ TEST_F(UsersWindowTest, ClickingTheHeaderSortsTheKeysAsTextThenReverses)
     // The sort stays in force for the next filling of the list.
     click("Limpa");
     EXPECT_EQ(listKeys(), (QStringList{"2", "10", "1"}));
+}
+
+TEST_F(UsersWindowTest, TheLastRightBoxesAreReportsPasswordsAndTheAccessLog)
+{
+    open();
+    QWidget *frame = window->findChild<QCheckBox *>("ChkRelatorios")->parentWidget();
+    QList<QCheckBox *> boxes = frame->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 15);
+    // In the order the layout places them: down the first column, then down the second.
+    auto *grid = qobject_cast<QGridLayout *>(frame->layout());
+    ASSERT_NE(grid, nullptr);
+    auto place = [grid](QCheckBox *b) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rowSpan, &columnSpan);
+        return std::pair(column, row);
+    };
+    std::sort(boxes.begin(), boxes.end(), [&](QCheckBox *a, QCheckBox *b) { return place(a) < place(b); });
+    QStringList last;
+    for (qsizetype i = 12; i < 15; ++i)
+        last << boxes[i]->text();
+    EXPECT_EQ(last, (QStringList{QStringLiteral("Relatórios"), "Senhas", QStringLiteral("Relatório de Acessos")}));
 }
 
 } // namespace
