@@ -203,8 +203,8 @@ void USROrcamento_Anual::buildControls()
     connect(CBAno, qOverload<int>(&QComboBox::activated), this, [this] { CBAno_Click(); });
     connect(CBNome, &QComboBox::editTextChanged, this, [this] { CBNome_Change(); });
     connect(CBNome, qOverload<int>(&QComboBox::activated), this, [this] { CBNome_Click(); });
-    connect(LstOrcamento, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { LstOrcamento_ItemClick(item); });
+    connect(LstOrcamento, &ListView::itemClicked, this,
+            [this](ListItem *item) { LstOrcamento_ItemClick(item); });
     connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
     connect(Altera, &ImageButton::clicked, this, [this] { Altera_Click(); });
     connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });
@@ -386,7 +386,7 @@ void USROrcamento_Anual::Limpa_Click()
     });
 }
 
-void USROrcamento_Anual::LstOrcamento_ItemClick(QTreeWidgetItem *item)
+void USROrcamento_Anual::LstOrcamento_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstOrcamento_ItemClick"), [&](int &line) {
         line = 10;

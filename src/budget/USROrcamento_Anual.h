@@ -10,7 +10,7 @@ class QColor;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QTreeWidgetItem;
+class ListItem;
 
 namespace budget {
 struct ChartAccount;
@@ -35,7 +35,7 @@ private:
     void CBAno_Click();
     void CBNome_Change();
     void CBNome_Click();
-    void LstOrcamento_ItemClick(QTreeWidgetItem *item);
+    void LstOrcamento_ItemClick(ListItem *item);
     void Cadastra_Click();
     void Altera_Click();
     void Exclui_Click();

@@ -183,7 +183,7 @@ void PersonRegisterWindow::buildControls()
 
 void PersonRegisterWindow::connectEvents()
 {
-    connect(list, &QTreeWidget::itemClicked, this, [this] { ItemClick(); });
+    connect(list, &ListView::itemClicked, this, [this] { ItemClick(); });
     connect(Cadastra, &ImageButton::clicked, this, [this] { Cadastra_Click(); });
     connect(Altera, &ImageButton::clicked, this, [this] { Altera_Click(); });
     connect(Exclui, &ImageButton::clicked, this, [this] { Exclui_Click(); });

@@ -362,7 +362,7 @@ void USRDizimos_Ofertas::connectHandlers()
     connect(Limpa, &QPushButton::clicked, this, [this] { Limpa_Click(); });
     connect(Altera, &QPushButton::clicked, this, [this] { Altera_Click(); });
     connect(Exclui, &QPushButton::clicked, this, [this] { Exclui_Click(); });
-    connect(LstDizimos, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { LstDizimos_ItemClick(item); });
+    connect(LstDizimos, &ListView::itemClicked, this, [this](ListItem *item) { LstDizimos_ItemClick(item); });
     attachColumnSort(LstDizimos);
     connect(Boleto, &QPushButton::clicked, this, [this] { Boleto_Click(); });
     connect(Imprimir, &QPushButton::clicked, this, [this] { Imprimir_Click(); });
@@ -689,7 +689,7 @@ void USRDizimos_Ofertas::Limpa_Click()
     });
 }
 
-void USRDizimos_Ofertas::LstDizimos_ItemClick(QTreeWidgetItem *item)
+void USRDizimos_Ofertas::LstDizimos_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstDizimos_ItemClick"), [this, item](int &line) {
         line = 10;

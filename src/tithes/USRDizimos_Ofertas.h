@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QButtonGroup;
-class QTreeWidgetItem;
+class ListItem;
 
 namespace tithes {
 struct TitheForm;
@@ -54,7 +54,7 @@ private:
     void Verdia_Click();
     void Grava_Click();
     void Limpa_Click();
-    void LstDizimos_ItemClick(QTreeWidgetItem *item);
+    void LstDizimos_ItemClick(ListItem *item);
     void Altera_Click();
     void Exclui_Click();
     void Boleto_Click();

@@ -75,7 +75,7 @@ protected:
     void pickRow(const QString &conta)
     {
         for (int row = 0; row < list()->rowCount(); ++row) {
-            QTreeWidgetItem *item = list()->topLevelItem(row);
+            ListItem *item = list()->topLevelItem(row);
             if (item->text(3) == conta) {
                 list()->setCurrentItem(item);
                 Q_EMIT list()->itemClicked(item, 3);

@@ -74,7 +74,7 @@ protected:
     void pick(const QString &text, int column = registers::ColNome)
     {
         for (int i = 0; i < list()->rowCount(); ++i) {
-            QTreeWidgetItem *item = list()->topLevelItem(i);
+            ListItem *item = list()->topLevelItem(i);
             if (item->text(column) == text) {
                 QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
                 return;
