@@ -257,16 +257,6 @@ bool USROrcamento_Anual::eventFilter(QObject *watched, QEvent *event)
     return code != 0 && !MaskedBox::passesKeyFilter(code);
 }
 
-void USROrcamento_Anual::keyPressEvent(QKeyEvent *event)
-{
-    // Only the window's own buttons and the title bar close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void USROrcamento_Anual::closeEvent(QCloseEvent *event)
 {
     if (txtresultado->text() != QStringLiteral("0,00"))

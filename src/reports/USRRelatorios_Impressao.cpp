@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -144,16 +143,6 @@ USRRelatorios_Impressao::USRRelatorios_Impressao(QWidget *parent) : QDialog(pare
 USRRelatorios_Impressao::~USRRelatorios_Impressao()
 {
     disconnectChildren(this);
-}
-
-void USRRelatorios_Impressao::keyPressEvent(QKeyEvent *event)
-{
-    // Only the close box closes the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void USRRelatorios_Impressao::buildControls()

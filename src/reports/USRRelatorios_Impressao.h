@@ -69,7 +69,6 @@ public:
     ListView *LstGeral, *LstCongegacoes, *LstSaldoExec, *LstSustento;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

@@ -148,14 +148,6 @@ USRDizimos_Ofertas::~USRDizimos_Ofertas()
     disconnectChildren(this);
 }
 
-void USRDizimos_Ofertas::keyPressEvent(QKeyEvent *event)
-{
-    // Only the window's own buttons and its title bar close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
 bool USRDizimos_Ofertas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtValor && event->type() == QEvent::MouseButtonDblClick) {

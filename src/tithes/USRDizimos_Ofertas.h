@@ -32,7 +32,6 @@ public:
     ~USRDizimos_Ofertas() override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

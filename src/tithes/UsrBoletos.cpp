@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
@@ -99,13 +98,6 @@ UsrBoletos::UsrBoletos(const QString &year, QWidget *parent) : QDialog(parent)
 UsrBoletos::~UsrBoletos()
 {
     disconnectChildren(this);
-}
-
-void UsrBoletos::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void UsrBoletos::Form_Load(const QString &year)

@@ -20,7 +20,6 @@ public:
     ~UsrBoletos() override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load(const QString &year);
