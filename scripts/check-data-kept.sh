@@ -22,11 +22,12 @@ start() {
 build() { cmake --build "$build" --target Bressomirel delivered_db >/dev/null; }
 
 marker="VERIFICACAO DE DADOS $$"
-written() { sqlite3 "$1" "SELECT count(*) FROM TBCaixa WHERE Historico COLLATE BINARY = '$marker'"; }
+# A congregation row: its table has no index on the program's own collation, which sqlite3 lacks.
+written() { sqlite3 "$1" "SELECT count(*) FROM TBCongregação WHERE congregacao COLLATE BINARY = '$marker'"; }
 # The check's own entries go again whatever happens, so no real book keeps them.
 cleanup() {
   for db in "$database" "$backup"; do
-    [ -f "$db" ] && sqlite3 "$db" "DELETE FROM TBCaixa WHERE Historico COLLATE BINARY = '$marker'"
+    [ -f "$db" ] && sqlite3 "$db" "DELETE FROM TBCongregação WHERE congregacao COLLATE BINARY = '$marker'"
   done
   return 0
 }
@@ -36,7 +37,7 @@ build
 start
 for db in "$database" "$backup"; do
   [ -f "$db" ] || fail "$db was not made at the first start"
-  sqlite3 "$db" "INSERT INTO TBCaixa (Data, Historico, valor, tipo) VALUES ('2026-01-05', '$marker', '10,00', 'C')"
+  sqlite3 "$db" "INSERT INTO TBCongregação (congregacao, Cidade) VALUES ('$marker', 'SAO PAULO')"
 done
 
 touch src/db/schema.sql src/app/main.cpp
