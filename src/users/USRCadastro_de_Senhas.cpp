@@ -342,6 +342,12 @@ void USRCadastro_de_Senhas::Altera_Click()
             showMessage(QStringLiteral("Senha alterada com sucesso."), MsgIcon::Information);
         } else if (Option3->isChecked()) {
             line = 60;
+            if (!someoneKeepsUserManagement(codigo, tickedRights())) {
+                showMessage(QStringLiteral("Nenhum usuário ficaria com acesso ao Cadastro de Senhas. "
+                                           "Mantenha este acesso para ao menos um usuário."),
+                            MsgIcon::Critical);
+                return;
+            }
             changeRights(codigo, tickedRights());
             line = 70;
             showMessage(QStringLiteral("Acessos alterados com sucesso."), MsgIcon::Information);

@@ -124,6 +124,17 @@ void changePassword(qint64 codigo, const QString &password)
     requireOneRowChanged(changed);
 }
 
+bool someoneKeepsUserManagement(qint64 codigo, const QSet<QString> &granted)
+{
+    if (granted.contains(AdministratorRight))
+        return true;
+    ConnectDB();
+    const QVariant others = GlobalConnection().scalar(
+        QStringLiteral("SELECT count(*) FROM TBSenha WHERE Codigo <> ? AND Senhas COLLATE BINARY = 'SIM'"), {codigo});
+    FechaDB();
+    return others.toLongLong() > 0;
+}
+
 void changeRights(qint64 codigo, const QSet<QString> &granted)
 {
     QStringList assignments;

@@ -32,3 +32,6 @@ qint64 addUser(const QString &name, const QString &password, const QSet<QString>
 // Rewrite one row picked by key. A key that matches no row raises AppError: nothing was changed.
 void changePassword(qint64 codigo, const QString &password);
 void changeRights(qint64 codigo, const QSet<QString> &granted);
+// Whether, after the user `codigo` takes the rights `granted`, some user still holds "Senhas":
+// without one, nobody could manage the users again.
+bool someoneKeepsUserManagement(qint64 codigo, const QSet<QString> &granted);

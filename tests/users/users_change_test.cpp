@@ -146,6 +146,29 @@ TEST_F(UsersChangeTest, RightsChangeWritesEveryBoxAndLeavesThePassword)
     EXPECT_EQ(userRow(TestFirstUser)["Congregacoes"], "SIM");
 }
 
+TEST_F(UsersChangeTest, TheLastUserWhoManagesUsersCannotLoseThatRight)
+{
+    insertUser("CAIO", "x", {"caixa"});
+    open();
+    pick(TestFirstUser);
+    find<QRadioButton>("Option3")->click();
+    check("ChkSenhas")->setChecked(false);
+    click("Altera");
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
+    EXPECT_TRUE(scripted.boxes[0].request.text.contains("Cadastro de Senhas"));
+    EXPECT_EQ(userRow(TestFirstUser)["Senhas"], "SIM");
+
+    // Once another user holds it, the first user may give it up.
+    exec("UPDATE TBSenha SET Senhas = 'SIM' WHERE Usuario = 'CAIO'");
+    scripted.boxes.clear();
+    find<QRadioButton>("Option3")->click();
+    check("ChkSenhas")->setChecked(false);
+    click("Altera");
+    EXPECT_EQ(scripted.boxTexts(), QStringList{RightsChanged});
+    EXPECT_EQ(userRow(TestFirstUser)["Senhas"], QStringLiteral("NÃO"));
+}
+
 // "Alterar" rewrites only the user picked and still shown; anything else ends in the error
 // report with nothing written, and no success message.
 TEST_F(UsersChangeTest, AChangeWithoutAShownPickOrWithAStaleKeyWritesNothing)
