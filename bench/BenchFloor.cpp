@@ -16,6 +16,21 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns)
+{
+    BenchOptions options{defaultSizes, defaultRuns};
+    QList<int> sizes;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
+            options.runs = std::max(1, args[++i].toInt());
+        else if (const int n = args[i].toInt(); n > 0)
+            sizes << n;
+    }
+    if (!sizes.isEmpty())
+        options.sizes = sizes;
+    return options;
+}
+
 // The floor: the same sums in one query over plain integer columns, grouped on an index that holds
 // every column read (the fastest plain shape found; a one-pass query with a CASE per sum is slower).
 CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to)

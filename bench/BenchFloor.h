@@ -4,6 +4,8 @@
 #include "cashbook/CashBookBalances.h"
 
 #include <QDate>
+#include <QList>
+#include <QStringList>
 #include <QElapsedTimer>
 
 #include <vector>
@@ -12,4 +14,11 @@ class Connection;
 
 double msSince(const QElapsedTimer &timer);
 double median(std::vector<double> values);
+
+// The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N".
+struct BenchOptions {
+    QList<int> sizes;
+    int runs;
+};
+BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns);
 CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to);

@@ -26,26 +26,6 @@
 #include <vector>
 
 namespace {
-struct Options {
-    QList<int> years = {1, 10};
-    int runs = 15;
-};
-
-Options parseOptions(const QStringList &args)
-{
-    Options options;
-    QList<int> years;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
-            options.runs = std::max(1, args[++i].toInt());
-        else if (const int n = args[i].toInt(); n > 0)
-            years << n;
-    }
-    if (!years.isEmpty())
-        options.years = years;
-    return options;
-}
-
 // The window's steps, each opening and closing the program's connection as the window does.
 CashBookBalances balancesUpTo(const QDate &selected)
 {
@@ -174,10 +154,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);
-    const Options options = parseOptions(app.arguments());
+    const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 15);
 
     QList<Figures> all;
-    for (const int years : options.years) {
+    for (const int years : options.sizes) {
         Figures f{};
         if (!runOne(years, options.runs, f))
             return 1;

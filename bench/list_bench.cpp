@@ -5,6 +5,8 @@
 // and sorted. Every step is timed up to the point the list has laid out its rows.
 //
 //   list_bench [rows ...] [--runs N]
+#include "BenchFloor.h"
+
 #include "cashbook/CashBookLists.h"
 #include "cashbook/USRLivro_Caixa.h"
 #include "common/Calendar.h"
@@ -32,32 +34,6 @@
 #include <vector>
 
 namespace {
-struct Options {
-    QList<int> sizes = {10000, 100000};
-    int runs = 5;
-};
-
-Options parseOptions(const QStringList &args)
-{
-    Options options;
-    QList<int> sizes;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
-            options.runs = std::max(1, args[++i].toInt());
-        else if (const int n = args[i].toInt(); n > 0)
-            sizes << n;
-    }
-    if (!sizes.isEmpty())
-        options.sizes = sizes;
-    return options;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The milliseconds `step` takes, the list's layout included.
 double timed(const std::function<void()> &step)
 {
@@ -244,7 +220,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);
-    const Options options = parseOptions(app.arguments());
+    const BenchOptions options = parseBenchOptions(app.arguments(), {10000, 100000}, 5);
 
     QList<Figures> all;
     for (const int rows : options.sizes) {

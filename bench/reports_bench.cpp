@@ -22,26 +22,6 @@
 #include <functional>
 
 namespace {
-struct Options {
-    QList<int> years = {1, 10};
-    int runs = 9;
-};
-
-Options parseOptions(const QStringList &args)
-{
-    Options options;
-    QList<int> years;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
-            options.runs = std::max(1, args[++i].toInt());
-        else if (const int n = args[i].toInt(); n > 0)
-            years << n;
-    }
-    if (!years.isEmpty())
-        options.years = years;
-    return options;
-}
-
 const StatementChurch Church{QStringLiteral("SINODO"), QStringLiteral("PRESBITERIO"), QStringLiteral("IGREJA"),
                              QStringLiteral("TESOUREIRO"), QStringLiteral("CIDADE"), QStringLiteral("UF")};
 
@@ -172,11 +152,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);
-    const Options options = parseOptions(app.arguments());
+    const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 9);
     std::printf("Financial statements of one month, median of %d interleaved runs; ratio to the floor (the cash "
                 "book's balances by one plain SQLite query over integer centavos, every row)\n",
                 options.runs);
-    for (const int years : options.years)
+    for (const int years : options.sizes)
         if (!runOne(years, options.runs))
             return 1;
     if (!scripted.boxes.isEmpty()) {
