@@ -111,6 +111,11 @@ inline const QString Salario = QStringLiteral("SALÁRIO ");
 inline const QString DecimoTerceiroSalarioPostado = QStringLiteral("13º SALÁRIO "); // one blank
 inline const QString RecuperacaoInssIrpfPlanoDeSaude = QStringLiteral("RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE ");
 inline const QString RecuperacaoDeDespesas = QStringLiteral("RECUPERAÇÃO DE DESPESAS ");
+// the history of an advance paid with the month's pay
+inline const QString AntecipacaoCongruas = QStringLiteral("ANTECIPAÇÃO CÔNGRUAS ");
+inline const QString AntecipacaoSalario = QStringLiteral("ANTECIPAÇÃO SALÁRIO ");
+// + congregation: the congregation's tithe account, where a tithe withheld from pay goes
+inline const QString DizimosConta = QStringLiteral("DIZIMOS ");
 // written by older versions only; a rename still finds them
 inline const QString SalariosSemAcento = QStringLiteral("SALARIOS ");
 inline const QString SalariosFuncionarioAntigo = QStringLiteral("SALARIOS Funcionario ");
@@ -125,6 +130,7 @@ inline const QString EncargosSociaisPrefix = QStringLiteral("ENCARGOS SOCIAIS ")
 inline const QString EncargosSociaisSede = QStringLiteral("ENCARGOS SOCIAIS SEDE "); // the blank is stored
 inline const QString OutrasDespesasSede = QStringLiteral("OUTRAS DESPESAS SEDE");
 inline const QString OutrasReceitas = QStringLiteral("OUTRAS RECEITAS");
+inline const QString ReceitasDizimaveisPrefix = QStringLiteral("RECEITAS DIZIMÁVEIS "); // + congregation
 } // namespace StaffClass
 // --- end of the staff accounts ------------------------------------------------------------------
 

@@ -71,6 +71,12 @@ bool isStipendRow(const PickedEntry &picked)
     return picked.classificacao == StipendCategory;
 }
 
+// A stipend's row by its category, or any row a stipend posted (its advance and its receipts too).
+bool belongsToAStipend(Connection &db, const PickedEntry &picked)
+{
+    return isStipendRow(picked) || (picked.codigo && !paymentLinkOf(db, *picked.codigo).isEmpty());
+}
+
 bool isTitheRow(const PickedEntry &picked)
 {
     return picked.titheRow || picked.classificacao == TitheCategory;
@@ -168,9 +174,14 @@ std::optional<QString> pickNotice(const PickedEntry &picked)
     return std::nullopt;
 }
 
+QString paymentLinkOf(Connection &db, qint64 codigo)
+{
+    return db.scalar(QStringLiteral("SELECT registro FROM TBCaixa WHERE Codigo = ?"), {codigo}).toString();
+}
+
 std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEntry &picked, const EntryForm &form)
 {
-    if (isStipendRow(picked))
+    if (belongsToAStipend(db, picked))
         return clearingRefusal(EntryMessages::EditStipend);
     if (isTitheRow(picked) || !picked.codigo)
         return clearingRefusal(EntryMessages::EditTithes);
@@ -195,20 +206,22 @@ std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEnt
     return rowFor(form, std::get<ChartAccount>(account), *valor);
 }
 
-std::optional<EntryRefusal> deleteRefusal(const PickedEntry &picked)
+std::optional<EntryRefusal> deleteRefusal(Connection &db, const PickedEntry &picked)
 {
-    if (isStipendRow(picked))
+    if (belongsToAStipend(db, picked))
         return clearingRefusal(EntryMessages::DeleteStipend);
     if (isTitheRow(picked) || !picked.codigo)
         return clearingRefusal(EntryMessages::DeleteTithes);
     return std::nullopt;
 }
 
-qint64 appendEntry(Connection &db, const EntryRow &row)
+qint64 appendEntry(Connection &db, const EntryRow &row, const QString &registro)
 {
+    QVariantList values = rowValues(row);
+    values << (registro.isEmpty() ? QVariant() : QVariant(registro));
     db.execute(QStringLiteral("INSERT INTO TBCaixa (Data, ano, mes, conta, Historico, valor, tipo, subconta, "
-                              "Classificacao, origem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               rowValues(row));
+                              "Classificacao, origem, registro) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               values);
     return db.lastInsertId();
 }
 

@@ -126,17 +126,23 @@ PickedEntry pickedEntry(const QStringList &rowTexts);
 
 // The notice a pick shows for a stipend or tithe-account row; the fields are filled all the same.
 std::optional<QString> pickNotice(const PickedEntry &picked);
-// "Alterar": the picked row is the cash book's to change (stipend, tithe-account and tithe rows are
-// refused and the fields cleared); the typed account is in the chart and one the account box
+// The payment link (registro) of the entry of that key: a stipend payment's number on the rows it
+// posted, which only the stipend window changes; empty for the cash book's own entries and a row gone.
+QString paymentLinkOf(Connection &db, qint64 codigo);
+
+// "Alterar": the picked row is the cash book's to change (stipend rows, by category or by payment
+// link, tithe-account and tithe rows are refused and the fields cleared); the typed account is in the chart and one the account box
 // offers, or one of the two transfer texts; an amount above zero; cash or bank chosen, except for a
 // transfer, whose origin is its pairing ("DEP" leaves "DINHEIRO", "SAQ" leaves "BANCO"); a day from
 // the opening date on.
 std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEntry &picked, const EntryForm &form);
-// "Excluir": the refusal for stipend, tithe-account and tithe rows; none when the row may be deleted.
-std::optional<EntryRefusal> deleteRefusal(const PickedEntry &picked);
+// "Excluir": the refusal for stipend rows (by category or by payment link), tithe-account and tithe
+// rows; none when the row may be deleted.
+std::optional<EntryRefusal> deleteRefusal(Connection &db, const PickedEntry &picked);
 
-// Appends the row (registro left empty) and returns its key.
-qint64 appendEntry(Connection &db, const EntryRow &row);
+// Appends the row and returns its key. `registro` is the payment link of a row a payroll payment
+// posts; the cash book's own entries leave it empty (NULL).
+qint64 appendEntry(Connection &db, const EntryRow &row, const QString &registro = {});
 // Writes the row over the entry of that key, in one statement: the key and the payment link
 // (registro) stay. Raises when no entry has the key.
 void changeEntry(Connection &db, qint64 codigo, const EntryRow &row);

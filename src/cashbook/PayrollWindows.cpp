@@ -1,10 +1,13 @@
 #include "cashbook/PayrollWindows.h"
 
-QDialog *createPayrollWindow(PayrollWindow window, [[maybe_unused]] QWidget *parent)
+#include "payroll/UsrCongruas.h"
+
+QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent)
 {
     // Each payroll window is returned here once it is built.
     switch (window) {
     case PayrollWindow::Congruas:
+        return new UsrCongruas(parent);
     case PayrollWindow::Salarios:
     case PayrollWindow::Adiantamentos:
     case PayrollWindow::FAP:

@@ -164,7 +164,10 @@ void USRLivro_Caixa::Exclui_Click()
         line = 10;
         if (!picked_)
             return;
-        if (const std::optional<EntryRefusal> refused = deleteRefusal(*picked_)) {
+        ConnectDB();
+        const std::optional<EntryRefusal> refused = deleteRefusal(GlobalConnection(), *picked_);
+        FechaDB();
+        if (refused) {
             refuse(*refused, CBNome2);
             return;
         }

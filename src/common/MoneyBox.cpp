@@ -156,7 +156,7 @@ private:
             if (box_->text().isEmpty())
                 box_->setText(QStringLiteral("0,00"));
             line = 20;
-            box_->setText(withTwoDecimals(box_->text()));
+            box_->setText(formatted(box_->text()));
             line = 30;
             paint(box_, White);
         });
@@ -188,7 +188,7 @@ private:
                 if (box_->text().isEmpty() || box_->text() == QStringLiteral(","))
                     box_->setText(QStringLiteral("0,00"));
                 line = 30;
-                box_->setText(withTwoDecimals(box_->text()));
+                box_->setText(formatted(box_->text()));
             }
         });
         if (discard)
@@ -205,6 +205,12 @@ private:
             CampoValor(box_, key, FilterLength);
         }, options_.keyPressName);
         return key == 0;
+    }
+
+    QString formatted(const QString &text) const
+    {
+        const std::optional<Money> amount = options_.reader(text);
+        return amount ? amount->toText() : text;
     }
 
     QLineEdit *box_;

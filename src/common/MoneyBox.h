@@ -36,6 +36,8 @@ struct MoneyBoxOptions {
     QString boxName;
     // The key filter's procedure when it is spelt otherwise than "<box>_KeyPress".
     QString keyPressName;
+    // How the box reads its text when it formats it; a text this refuses stays as typed.
+    std::optional<Money> (*reader)(const QString &) = boxAmount;
 };
 
 // Gives the box the money entry behaviour: right-aligned, and the reactions above. Failures go to

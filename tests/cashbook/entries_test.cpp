@@ -175,9 +175,9 @@ TEST_F(EntryRulesTest, PickedRowsAreToldApartByTheirKey)
     EXPECT_TRUE(t.titheRow);
     EXPECT_FALSE(t.codigo);
     EXPECT_FALSE(pickNotice(t)) << "an offering's group is picked without a notice";
-    EXPECT_EQ(deleteRefusal(t)->message, EntryMessages::DeleteTithes);
-    EXPECT_FALSE(deleteRefusal(entryRow()));
-    EXPECT_EQ(deleteRefusal(entryRow("SUSTENTO PASTORAL"))->message, EntryMessages::DeleteStipend);
+    EXPECT_EQ(deleteRefusal(db(), t)->message, EntryMessages::DeleteTithes);
+    EXPECT_FALSE(deleteRefusal(db(), entryRow()));
+    EXPECT_EQ(deleteRefusal(db(), entryRow("SUSTENTO PASTORAL"))->message, EntryMessages::DeleteStipend);
 }
 
 TEST_F(EntryRulesTest, ChangesAndDeletionsOfAMissingEntryFail)

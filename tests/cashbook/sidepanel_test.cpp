@@ -38,19 +38,21 @@ TEST_F(SidePanelTest, TheCashBankChoiceShowsAgainWhenThePanelCloses)
     EXPECT_TRUE(checked("Option1"));
 }
 
-// The payroll windows do not exist yet: their buttons open nothing and leave the book as it is.
-TEST_F(SidePanelTest, PayrollButtonsOpenNothingYet)
+// The payroll windows not built yet: their buttons open nothing and leave the book as it is.
+TEST_F(SidePanelTest, PayrollButtonsOfWindowsNotBuiltOpenNothing)
 {
     addEntry("2024-04-20", "C", "BANCO", "5,00", "ALUGUEL RECEBIDO");
     open();
     const QString before = balances();
     click("BtnMais");
-    for (const char *name : {"Adiantamentos", "ChameleonBtn1", "CmdCongruas", "Command1"})
+    for (const char *name : {"Adiantamentos", "ChameleonBtn1", "Command1"})
         click(name);
     EXPECT_TRUE(scripted.modalWindows.isEmpty());
     EXPECT_TRUE(scripted.boxes.isEmpty());
     EXPECT_EQ(balances(), before) << "no refresh ran";
     EXPECT_TRUE(shown("Frame6"));
+    click("CmdCongruas");
+    EXPECT_EQ(scripted.modalWindows, QStringList{"UsrCongruas"});
 }
 
 TEST_F(SidePanelTest, TheCalculatorStartsOrTheErrorReportSaysItCouldNot)

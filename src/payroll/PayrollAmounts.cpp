@@ -1,0 +1,112 @@
+#include "payroll/PayrollAmounts.h"
+
+#include "cashbook/TypedAmount.h"
+
+namespace payroll {
+
+namespace {
+constexpr qint64 EightPercentBasisPoints = 800;
+constexpr qint64 SmallestPosted = 2;
+}
+
+const QString NotAnAmount = QStringLiteral("O valor de \"%1\" não é válido.\r\n"
+                                           "Digite um valor positivo com até dois decimais, como 1.234,56.");
+
+QString boxName(Box box)
+{
+    static const PerBox<QString> names = {
+        QStringLiteral("txtCongruas"),      QStringLiteral("txtantecipacao"), QStringLiteral("txtcombustivel"),
+        QStringLiteral("txtdiapastor"),     QStringLiteral("txtagua"),        QStringLiteral("txtadicional"),
+        QStringLiteral("txtmoradia"),       QStringLiteral("txtoutrasreceitas"),
+        QStringLiteral("txtadiantamentos"), QStringLiteral("txtsaude"),       QStringLiteral("txtparticipacao"),
+        QStringLiteral("txtimposto"),       QStringLiteral("txtinss"),        QStringLiteral("txtDizimos"),
+        QStringLiteral("txtemprestimos"),   QStringLiteral("txtoutros"),      QStringLiteral("txtfap"),
+    };
+    return names[int(box)];
+}
+
+bool isEarning(Box box)
+{
+    return int(box) < EarningCount;
+}
+
+bool isDeduction(Box box)
+{
+    return !isEarning(box) && box != Box::Fap;
+}
+
+BoxCaptions captionsOf(const AmountFormTexts &texts)
+{
+    BoxCaptions captions;
+    for (int i = 0; i < BoxCount; ++i) {
+        QString caption = texts.boxes[i].label;
+        while (caption.endsWith(u'.') || caption.endsWith(u' '))
+            caption.chop(1);
+        captions[i] = caption;
+    }
+    return captions;
+}
+
+std::optional<Money> payrollAmount(const QString &text)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma >= 0 && text.size() - comma - 1 > 2)
+        return std::nullopt;
+    // Money reads the thousands dots only where they belong.
+    const std::optional<Money> amount = Money::parse(text);
+    if (!amount || amount->isNegative() || amount->centavos() > LargestAmountCentavos)
+        return std::nullopt;
+    return amount;
+}
+
+Money eightPercent(Money amount)
+{
+    return amount.percent(EightPercentBasisPoints);
+}
+
+bool isPosted(Money amount)
+{
+    return amount.centavos() >= SmallestPosted;
+}
+
+Money PaymentAmounts::gross() const
+{
+    Money sum;
+    for (int i = 0; i < BoxCount; ++i)
+        if (isEarning(Box(i)))
+            sum += amounts_[i];
+    return sum;
+}
+
+Money PaymentAmounts::deductions() const
+{
+    Money sum;
+    for (int i = 0; i < BoxCount; ++i)
+        if (isDeduction(Box(i)))
+            sum += amounts_[i];
+    return sum;
+}
+
+bool PaymentAmounts::allZero() const
+{
+    for (int i = 0; i < BoxCount; ++i)
+        if (Box(i) != Box::Fap && !amounts_[i].isZero())
+            return false;
+    return true;
+}
+
+std::variant<AmountRefusal, PaymentAmounts> readPayment(const PaymentTexts &texts, const BoxCaptions &captions)
+{
+    PaymentAmounts amounts;
+    for (int i = 0; i < BoxCount; ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        const std::optional<Money> amount = payrollAmount(texts[i]);
+        if (!amount)
+            return AmountRefusal{Box(i), NotAnAmount.arg(captions[i])};
+        amounts.set(Box(i), *amount);
+    }
+    return amounts;
+}
+
+} // namespace payroll

@@ -1,0 +1,234 @@
+#include "PayrollFixture.h"
+
+#include "cashbook/CashBookLists.h"
+#include "cashbook/USRLivro_Caixa.h"
+#include "common/ListView.h"
+#include "payroll/UsrCongruas.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace payroll;
+
+namespace {
+
+const QString Joao = QStringLiteral("JOÃO D'ÁVILA");
+
+class StipendWindowTest : public PayrollTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        PayrollTest::TearDown();
+    }
+    void open()
+    {
+        window = std::make_unique<UsrCongruas>();
+        get<QDateEdit>("DTPData")->setDate(QDate(2024, 3, 5));
+    }
+    template <typename T> T *get(const char *name)
+    {
+        T *w = window->findChild<T *>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char *box) { return get<QLineEdit>(box)->text(); }
+    void type(const char *box, const QString &value) { get<QLineEdit>(box)->setText(value); }
+    void click(const char *name) { get<QAbstractButton>(name)->click(); }
+    bool enabled(const char *name) { return get<QWidget>(name)->isEnabled(); }
+    QString buttons()
+    {
+        QString out;
+        for (const char *b : {"Grava", "Altera", "Exclui"})
+            out += enabled(b) ? "1" : "0";
+        return out;
+    }
+    void pickPastor(const QString &name)
+    {
+        auto *c = get<QComboBox>("CBNome");
+        const int i = c->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+    ListView *list() { return get<ListView>("LstEditSustento"); }
+    void pickRow(int row) { Q_EMIT list()->itemClicked(list()->topLevelItem(row), 0); }
+    QString totals() { return text("txtvlrbruto") + " " + text("txtdescontos") + " " + text("txtliquido") + " " + text("txtfap"); }
+    QStringList messages()
+    {
+        QStringList out;
+        for (const auto &box : scripted.boxes)
+            out << box.request.text;
+        return out;
+    }
+
+    std::unique_ptr<UsrCongruas> window;
+};
+
+TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
+{
+    open();
+    EXPECT_EQ(totals(), "0,00 0,00 0,00 0,00");
+    EXPECT_EQ(buttons(), "100");
+    QLineEdit *congruas = get<QLineEdit>("txtCongruas");
+    congruas->clear();
+    QStringList seen;
+    for (const char *key : {"1", "2", "3", "4"}) {
+        QTest::keyClicks(congruas, key);
+        seen << totals();
+    }
+    EXPECT_EQ(seen, (QStringList{"1,00 0,00 1,00 0,08", "12,00 0,00 12,00 0,96", "123,00 0,00 123,00 9,84",
+                                 "1.234,00 0,00 1.234,00 98,72"}));
+    type("txtinss", "110");
+    type("txtDizimos", "100,00");
+    EXPECT_EQ(totals(), "1.234,00 210,00 1.024,00 98,72");
+    type("txtfap", "50,00");
+    EXPECT_EQ(totals(), "1.234,00 210,00 1.024,00 50,00") << "the fund figure typed over stands";
+    // An advance paid now holds the first earning back, and the other way round.
+    type("txtantecipacao", "100,00");
+    EXPECT_EQ(text("txtvlrbruto"), "1.234,00");
+    type("txtcombustivel", "10,00");
+    EXPECT_EQ(totals(), "1.344,00 210,00 1.134,00 50,00");
+    // A box that is no amount recomputes nothing; the next recomputation names it.
+    type("txtoutros", "12A");
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+    type("txtsaude", "5,00");
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_TRUE(scripted.boxes[0].request.text.contains("apuraDescontos"));
+    EXPECT_TRUE(scripted.boxes[0].request.text.contains("Outros Descontos"));
+    EXPECT_EQ(text("txtdescontos"), "210,00");
+}
+
+TEST_F(StipendWindowTest, APaymentIsPostedListedPickedChangedAndDeleted)
+{
+    postStipend(db(), payment(form({{Box::Congruas, "900,00"}}, Joao, StipendOrigin::Banco, QDate(2023, 12, 1))));
+    open();
+    pickPastor(Joao);
+    ASSERT_EQ(list()->rowCount(), 1);
+    EXPECT_TRUE(get<QRadioButton>("OptBanco")->isChecked()) << "the origin of the pastor's first payment";
+    get<QRadioButton>("OptDinheiro")->setChecked(true);
+    type("txtCongruas", "1.000,00");
+    type("txtDizimos", "100,00");
+    type("txtadiantamentos", "50");
+    click("Grava");
+    EXPECT_EQ(messages(), QStringList{StipendMessages::Posted});
+    EXPECT_EQ(totals(), "0,00 0,00 0,00 0,00");
+    EXPECT_EQ(get<QComboBox>("CBNome")->currentText(), "");
+    const QString number = text("registro");
+    EXPECT_EQ(scalar("SELECT Liquido FROM TBSustento WHERE registro = ?", {number}).toString(), "850,00");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBCaixa WHERE registro = ?", {number}).toInt(), 2);
+    EXPECT_EQ(list()->rowCount(), 1) << "the list is read again only when a pastor is chosen";
+
+    pickPastor(Joao);
+    ASSERT_EQ(list()->rowCount(), 2);
+    int row = list()->rowTexts(0).value(27) == number ? 0 : 1;
+    EXPECT_EQ(list()->rowTexts(row).value(1), "05/03/2024");
+    get<QRadioButton>("OptBanco")->setChecked(true);
+    pickRow(row);
+    EXPECT_EQ(buttons(), "011");
+    EXPECT_TRUE(get<QRadioButton>("OptDinheiro")->isChecked()) << "the payment's own origin";
+    EXPECT_EQ(totals(), "1.000,00 150,00 850,00 80,00");
+    EXPECT_EQ(text("txtadiantamentos"), "50,00");
+
+    type("txtDizimos", "12,345");
+    click("Altera");
+    EXPECT_EQ(messages().last(), NotAnAmount.arg("Dízimos"));
+    EXPECT_EQ(scalar("SELECT dizimos FROM TBSustento WHERE registro = ?", {number}).toString(), "100,00");
+    type("txtDizimos", "60,00");
+    click("Altera");
+    EXPECT_EQ(messages().last(), StipendMessages::Changed);
+    EXPECT_EQ(buttons(), "100");
+    EXPECT_EQ(scalar("SELECT Liquido FROM TBSustento WHERE registro = ?", {number}).toString(), "890,00");
+    EXPECT_EQ(scalar("SELECT valor FROM TBDizimos WHERE Registro = ?", {number}).toString(), "60,00");
+
+    pickPastor(Joao);
+    row = list()->rowTexts(0).value(27) == number ? 0 : 1;
+    pickRow(row);
+    scripted.answers.enqueue(MsgAnswer::No);
+    click("Exclui");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento").toInt(), 2);
+    EXPECT_EQ(buttons(), "011");
+    scripted.answers.enqueue(MsgAnswer::Yes);
+    click("Exclui");
+    EXPECT_EQ(messages().last(), StipendMessages::Deleted);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBCaixa WHERE registro = ?", {number}).toInt(), 0);
+    EXPECT_EQ(list()->rowCount(), 0) << "the pastor's payments of the date's year, now none";
+    EXPECT_EQ(buttons(), "100");
+}
+
+TEST_F(StipendWindowTest, RefusalsNameWhatIsMissingAndWriteNothing)
+{
+    open();
+    const QStringList before = snapshot();
+    click("Grava");
+    type("txtCongruas", "100,00");
+    click("Grava");
+    get<QComboBox>("CBNome")->setEditText("JOÃO");
+    click("Grava");
+    get<QRadioButton>("OptDinheiro")->setChecked(true);
+    click("Grava");
+    EXPECT_EQ(messages(), (QStringList{StipendMessages::NothingToPay, StipendMessages::NoPastor,
+                                      StipendMessages::NoOrigin, StipendMessages::unknownPastor("JOÃO")}));
+    for (const auto &box : scripted.boxes)
+        EXPECT_EQ(box.request.icon, MsgIcon::Critical);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(StipendWindowTest, APaymentDeletedMeanwhileIsNeitherLoadedNorChanged)
+{
+    const qint64 number = postStipend(db(), payment(form({{Box::Congruas, "900,00"}})));
+    open();
+    pickPastor(Joao);
+    pickRow(0);
+    ASSERT_EQ(buttons(), "011");
+    deleteStipend(db(), number);
+    click("Altera");
+    EXPECT_EQ(messages(), QStringList{StipendMessages::Gone});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBCaixa").toInt(), 0) << "nothing posted again";
+    click("limpa");
+    pickRow(0);
+    EXPECT_EQ(messages().last(), StipendMessages::Gone);
+    EXPECT_EQ(buttons(), "100") << "a payment that did not load cannot be changed";
+}
+
+// The treasurer pays a stipend from the cash book: the book shows its rows and its balances move by
+// the net as soon as the window closes.
+TEST_F(StipendWindowTest, TheCashBookOpensTheWindowOnItsDayAndShowsThePaymentAfterwards)
+{
+    auto book = std::make_unique<USRLivro_Caixa>();
+    book->findChild<QDateEdit *>("DTPData")->setDate(QDate(2024, 3, 5));
+    const QString before = book->findChild<QLineEdit *>("txtsaldo")->text();
+    EXPECT_EQ(before, "1.000,00");
+    scripted.modalHandlers.enqueue([&](QDialog *stipends) {
+        EXPECT_EQ(stipends->findChild<QDateEdit *>("DTPData")->date(), QDate(2024, 3, 5));
+        EXPECT_EQ(stipends->findChild<QComboBox *>("CBAno")->currentText(), "2024");
+        auto *pastor = stipends->findChild<QComboBox *>("CBNome");
+        pastor->setCurrentIndex(pastor->findText(Joao));
+        Q_EMIT pastor->activated(pastor->currentIndex());
+        stipends->findChild<QLineEdit *>("txtCongruas")->setText("800,00");
+        stipends->findChild<QLineEdit *>("txtinss")->setText("80,00");
+        stipends->findChild<QRadioButton *>("OptDinheiro")->setChecked(true);
+        stipends->findChild<QAbstractButton *>("Grava")->click();
+        stipends->findChild<QAbstractButton *>("volta")->click();
+    });
+    book->findChild<QAbstractButton *>("CmdCongruas")->click();
+    EXPECT_EQ(messages(), QStringList{StipendMessages::Posted});
+    EXPECT_EQ(book->findChild<QLineEdit *>("txtsaldo")->text(), "280,00");
+    EXPECT_EQ(book->findChild<QLineEdit *>("txtDinheiro")->text(), "-120,00");
+    auto *lines = book->findChild<ListView *>("LstCaixa");
+    QStringList listed;
+    for (int i = 0; i < lines->rowCount(); ++i)
+        listed << lines->rowTexts(i)[CaixaColumn::Conta] + " " + lines->rowTexts(i)[CaixaColumn::Valor];
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"CÔNGRUAS PASTORAIS JOÃO D'ÁVILA 800,00",
+                                   "RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE JOÃO D'ÁVILA 80,00"}));
+}
+
+} // namespace
