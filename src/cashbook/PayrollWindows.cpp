@@ -1,14 +1,19 @@
 #include "cashbook/PayrollWindows.h"
 
+#include "payroll/USRFAP.h"
+#include "payroll/UsrAdiantamentos.h"
+
 QDialog *createPayrollWindow(PayrollWindow window, [[maybe_unused]] QWidget *parent)
 {
     // Each payroll window is returned here once it is built.
     switch (window) {
     case PayrollWindow::Congruas:
     case PayrollWindow::Salarios:
-    case PayrollWindow::Adiantamentos:
-    case PayrollWindow::FAP:
         break;
+    case PayrollWindow::Adiantamentos:
+        return makeUsrAdiantamentos(parent);
+    case PayrollWindow::FAP:
+        return makeUSRFAP(parent);
     }
     return nullptr;
 }

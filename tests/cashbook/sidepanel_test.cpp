@@ -38,14 +38,14 @@ TEST_F(SidePanelTest, TheCashBankChoiceShowsAgainWhenThePanelCloses)
     EXPECT_TRUE(checked("Option1"));
 }
 
-// The payroll windows do not exist yet: their buttons open nothing and leave the book as it is.
+// The stipend and salary windows do not exist yet: their buttons open nothing and leave the book as it is.
 TEST_F(SidePanelTest, PayrollButtonsOpenNothingYet)
 {
     addEntry("2024-04-20", "C", "BANCO", "5,00", "ALUGUEL RECEBIDO");
     open();
     const QString before = balances();
     click("BtnMais");
-    for (const char *name : {"Adiantamentos", "ChameleonBtn1", "CmdCongruas", "Command1"})
+    for (const char *name : {"CmdCongruas", "Command1"})
         click(name);
     EXPECT_TRUE(scripted.modalWindows.isEmpty());
     EXPECT_TRUE(scripted.boxes.isEmpty());
