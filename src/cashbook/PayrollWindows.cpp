@@ -1,6 +1,8 @@
 #include "cashbook/PayrollWindows.h"
 
 #include "payroll/UsrCongruas.h"
+#include "payroll/USRFAP.h"
+#include "payroll/UsrAdiantamentos.h"
 
 QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent)
 {
@@ -9,9 +11,11 @@ QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent)
     case PayrollWindow::Congruas:
         return new UsrCongruas(parent);
     case PayrollWindow::Salarios:
-    case PayrollWindow::Adiantamentos:
-    case PayrollWindow::FAP:
         break;
+    case PayrollWindow::Adiantamentos:
+        return makeUsrAdiantamentos(parent);
+    case PayrollWindow::FAP:
+        return makeUSRFAP(parent);
     }
     return nullptr;
 }
