@@ -1,6 +1,7 @@
 // Times the three financial statements of one month (the trial balance, the balance sheet of that
-// month and the cash-book report) on a synthetic church of 1 and 10 years, each computed alone and
-// printed (the report table filled and paginated), against the cash book's floor.
+// month and the cash-book report) and the budget execution of the last year on a synthetic church of
+// 1 and 10 years, each computed alone and printed (the report table filled and paginated), against
+// the cash book's floor.
 //
 //   reports_bench [years ...] [--runs N]
 #include "BenchFloor.h"
@@ -12,6 +13,7 @@
 #include "db/AppPaths.h"
 #include "db/Connection.h"
 #include "db/Module1.h"
+#include "reports/BudgetExecution.h"
 #include "reports/FinancialStatements.h"
 #include "reports/StatementLayouts.h"
 
@@ -61,6 +63,12 @@ QList<ReportRow> cashRows(const Month &m)
         ->rows;
 }
 
+QList<ReportRow> executionRows(const QString &ano)
+{
+    const BudgetExecution e = computed([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, ano); });
+    return budgetExecutionRows(Church, Grouping::ByAccount, ano, e);
+}
+
 struct Step {
     const char *name;
     std::function<void()> run;
@@ -90,6 +98,18 @@ bool runOne(int years, int runs)
         return false;
     }
 
+    // The execution's totals are the year's receipts and payments of the statements.
+    const QString lastYear = QString::number(church.lastDay.year());
+    const BudgetExecution execution =
+        computed([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, lastYear); });
+    const PeriodFigures year = computed([&](Connection &db) {
+        return periodFigures(db, QDate(church.lastDay.year(), 1, 1), church.lastDay);
+    });
+    if (execution.totalReceipts != year.entradas || execution.totalExpenses != year.saidas) {
+        std::fprintf(stderr, "execution totals differ from the year's receipts and payments\n");
+        return false;
+    }
+
     Step steps[] = {
         {"trial", [&] { trialRows(m); }, {}, {}},
         {"balance", [&] { balanceRows(m); }, {}, {}},
@@ -104,6 +124,9 @@ bool runOne(int years, int runs)
                                ReportSource::query(reports::ARCaixaQuery()));
          },
          {}, {}},
+        {"execution", [&] { executionRows(lastYear); }, {}, {}},
+        {"execution+print",
+         [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); }, {}, {}},
     };
     std::vector<double> floors;
     for (int run = 0; run <= runs; ++run) {

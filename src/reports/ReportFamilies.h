@@ -10,3 +10,6 @@ void attachFinancialStatements(USRRelatorios_Impressao &window);
 
 // The tithes and offerings report of a congregation and the tither's fidelity certificate.
 void attachTitheReports(USRRelatorios_Impressao &window);
+
+// The annual budget report, the budget execution report and the one-account budget check.
+void attachBudgetReports(USRRelatorios_Impressao &window);

@@ -12,8 +12,8 @@ QString nameColumn(Grouping grouping)
 {
     return grouping == Grouping::ByAccount ? QStringLiteral("conta") : QStringLiteral("subconta");
 }
+}
 
-// The groups of one table, each under the name as the table first stores it.
 QList<SummedLine> grouped(Connection &db, const QString &table, const QString &extraCondition, Grouping grouping,
                           const RowSelection &rows)
 {
@@ -29,6 +29,7 @@ QList<SummedLine> grouped(Connection &db, const QString &table, const QString &e
     return lines;
 }
 
+namespace {
 void sortByName(QList<SummedLine> &lines)
 {
     std::stable_sort(lines.begin(), lines.end(),

@@ -29,6 +29,12 @@ struct RowSelection {
     QVariantList params;
 };
 
+// The groups of one table's selected rows (and `extraCondition`, such as " AND tipo = 'C'"), by name
+// in ascending order under the names collation, each under the name as the table first stores it.
+// A stored amount that is not an amount raises.
+QList<SummedLine> grouped(Connection &db, const QString &table, const QString &extraCondition, Grouping grouping,
+                          const RowSelection &rows);
+
 // The receipts of the selection: the "C" entries by name, then the tithes by name (of any kind, origin
 // or congregation), the two never merged; the expenses: the "D" entries by name. Lines come in
 // ascending order of name under the names collation, an entry line before a tithe line of the same

@@ -61,6 +61,7 @@ QLineEdit *amountBox(const QString &name, const QString &tip, QWidget *parent)
     box->setObjectName(name);
     box->setToolTip(tip);
     box->setAlignment(Qt::AlignRight);
+    box->setReadOnly(true);
     QFont font = box->font();
     font.setBold(true);
     box->setFont(font);
@@ -477,8 +478,13 @@ void USRRelatorios_Impressao::fillPickLists()
                                          QStringLiteral("Pastor"))));
     fillList(CBNome, sortedNames(texts(QStringLiteral("SELECT Dizimista FROM TBDizimistas ORDER BY Codigo"),
                                        QStringLiteral("Dizimista"))));
-    fillList(CBContaExecutada,
-             sortedNames(texts(QStringLiteral("SELECT conta FROM TBContas ORDER BY Codigo"), QStringLiteral("conta"))));
+    fillExecutedAccountList();
+}
+
+void USRRelatorios_Impressao::fillExecutedAccountList()
+{
+    const Rows accounts = readAll(QStringLiteral("SELECT conta FROM TBContas ORDER BY Codigo"));
+    fillList(CBContaExecutada, sortedNames(columnTexts(accounts, QStringLiteral("conta"))));
 }
 
 void USRRelatorios_Impressao::LoadCongregationCount()

@@ -42,6 +42,8 @@ public:
     // The reset every report button runs first: the designed width, the budget check's list hidden,
     // its boxes and account emptied.
     void falsos();
+    // The chart's account names in the budget check's account box, in name order. Failures are raised.
+    void fillExecutedAccountList();
     // "Por Conta" unless "Por Enquadramento Contábil  " is chosen: the grouping of a statement.
     Grouping chooseGrouping();
     // What closing the viewer of the balance sheet or trial balance leaves: no grouping chosen and
