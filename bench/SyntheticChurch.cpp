@@ -1,5 +1,6 @@
 #include "SyntheticChurch.h"
 
+#include "accounts/AccountRecords.h"
 #include "common/Calendar.h"
 #include "common/Money.h"
 #include "db/Connection.h"
