@@ -1,9 +1,11 @@
 #include "SyntheticChurch.h"
 
+#include "accounts/AccountRecords.h"
 #include "common/Calendar.h"
 #include "common/Money.h"
 #include "db/Connection.h"
 #include "db/DeliveredDatabase.h"
+#include "tithes/TitheRow.h"
 
 #include <QFile>
 #include <QStringList>
@@ -22,15 +24,16 @@ struct Account {
     const char *tipo;
     const char *classificacao;
     const char *subconta;
+    const char *id = ""; // the tithe accounts' kind code
 };
 
 const Account TitheAccounts[] = {
-    {"DIZIMOS SEDE", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS"},
-    {"OFERTAS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
-    {"OFERTAS MISSIONÁRIAS SEDE", "C", "MISSOES", "MISSOES"},
-    {"OFERTAS ESPECIAIS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
-    {"DIZIMOS CONGREGAÇÃO ÁGUA VIVA", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS"},
-    {"OFERTAS CONGREGAÇÃO ÁGUA VIVA", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS"},
+    {"DIZIMOS SEDE", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS", "D"},
+    {"OFERTAS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS", "O"},
+    {"OFERTAS MISSIONÁRIAS SEDE", "C", "MISSOES", "MISSOES", "OM"},
+    {"OFERTAS ESPECIAIS SEDE", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS", "OE"},
+    {"DIZIMOS CONGREGAÇÃO ÁGUA VIVA", "C", "DIZIMOS", "RECEITAS ECLESIÁSTICAS", "D"},
+    {"OFERTAS CONGREGAÇÃO ÁGUA VIVA", "C", "NDIZIMOS", "RECEITAS ECLESIÁSTICAS", "O"},
 };
 const Account CreditAccounts[] = {
     {"RECEITAS DE ALUGUEL", "C", "OUTRAS RECEITAS", "OUTRAS RECEITAS"},
@@ -82,9 +85,9 @@ void writeAccounts(Connection &db)
 {
     auto write = [&](const Account &a, const char *dizimos) {
         db.execute(QStringLiteral("INSERT INTO TBContas (conta, tipo, subconta, vinculo, dizimos, Pastor, "
-                                  "Classificacao, ID) VALUES (?, ?, ?, 'SEDE', ?, 'NÃO', ?, '')"),
+                                  "Classificacao, ID) VALUES (?, ?, ?, 'SEDE', ?, 'NÃO', ?, ?)"),
                    {QString::fromUtf8(a.name), QString::fromUtf8(a.tipo), QString::fromUtf8(a.subconta),
-                    QString::fromUtf8(dizimos), QString::fromUtf8(a.classificacao)});
+                    QString::fromUtf8(dizimos), QString::fromUtf8(a.classificacao), QString::fromLatin1(a.id)});
     };
     for (const Account &a : TitheAccounts)
         write(a, "SIM");
@@ -171,14 +174,13 @@ void writeTithe(Connection &db, std::mt19937 &random, const QDate &day, const QS
     const QString origem =
         std::uniform_int_distribution<int>(0, 4)(random) == 0 ? QStringLiteral("BANCO") : QStringLiteral("DINHEIRO");
     const qint64 centavos = std::uniform_int_distribution<qint64>(500, 200000)(random);
-    const QString classificacao = QString::fromUtf8(a.classificacao);
-    db.execute(QStringLiteral("INSERT INTO TBDizimos (Data, Dizimista, congregacao, subconta, conta, valor, ano, "
-                              "mes, ID, contagem, Classificacao, origem, Registro) "
-                              "VALUES (?, ?, 'SEDE', ?, ?, ?, ?, ?, '', ?, ?, ?, '')"),
-               {isoDate(day), tither, QString::fromUtf8(a.subconta), QString::fromUtf8(a.name),
-                Money::fromCentavos(centavos).toText(), QString::number(day.year()), NomeMes(day.month()),
-                classificacao == QStringLiteral("DIZIMOS") ? QStringLiteral("1") : QStringLiteral("0"),
-                classificacao, origem});
+    // Written as the tithes window writes them.
+    accounts::ContaRow account;
+    account.conta = QString::fromUtf8(a.name);
+    account.subconta = QString::fromUtf8(a.subconta);
+    account.vinculo = QStringLiteral("SEDE");
+    account.ID = QString::fromLatin1(a.id);
+    tithes::appendTithe(db, tithes::titheRowFor(account, day, tither, Money::fromCentavos(centavos), origem));
     db.execute(QStringLiteral("INSERT INTO BenchDizimos VALUES (?, ?, ?)"), {isoDate(day), origem, centavos});
 }
 }

@@ -114,6 +114,11 @@ struct PersonRegister {
     bool nameBoxFollowsWrites = false;
     bool statesSorted = false;
     bool mobileCentred = false;
+    QString statesBoxName = QStringLiteral("CBUF");
+    bool windowFontBold = false;
+    // The path of the Tab key by object name, the first control taking the focus at opening; empty:
+    // the boxes in reading order, then the buttons and the list.
+    QStringList tabOrder;
 
     // Steps of the register inside the write's transaction. `afterInsert`: the per-person accounts of a
     // new person. `onNameChange`: the stored name changed to the record's; `carry` is the user's answer

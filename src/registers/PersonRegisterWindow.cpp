@@ -45,6 +45,7 @@ PersonRegisterWindow::PersonRegisterWindow(const PersonRegister &reg, QWidget *p
     makeFixedWindow(this, reg.window, reg.caption, QSize(10410, 7770), Qt::Tool);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
+    font.setBold(reg.windowFontBold);
     setFont(font);
 }
 
@@ -93,7 +94,7 @@ void PersonRegisterWindow::buildControls()
     txtemail = textBox(QStringLiteral("txtemail"), panel, tip("txtemail"));
     txtemail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtcidade = textBox(QStringLiteral("txtcidade"), panel, tip("txtcidade"));
-    CBUF = inBoxFont(editableList(QStringLiteral("CBUF"), tip("CBUF"), panel));
+    CBUF = inBoxFont(editableList(reg_.statesBoxName, reg_.texts.tips.value(reg_.statesBoxName), panel));
     CBLocal = inBoxFont(editableList(QStringLiteral("CBLocal"), tip("CBLocal"), panel));
     txttelefone->setJumpTarget(txtcelular);
     txtcelular->setJumpTarget(txtemail);
@@ -167,18 +168,28 @@ void PersonRegisterWindow::buildControls()
     list->sortBy(reg_.initialSortColumn, Qt::AscendingOrder);
     attachColumnSort(list, listEvent(QStringLiteral("_ColumnClick")));
 
-    QWidget *order[] = {CBNome, txtendereco, txtbairro, txttelefone, txtcelular, txtemail, txtcidade, CBLocal, CBUF};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    QWidget *previous = CBUF;
-    for (QWidget *next : std::initializer_list<QWidget *>{Altera, Exclui, Limpa, Cadastra, Imprimir, list}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(list, 1);
+    setTabPath();
+}
+
+void PersonRegisterWindow::setTabPath()
+{
+    QList<QWidget *> path;
+    if (reg_.tabOrder.isEmpty()) {
+        path = {CBNome, txtendereco, txtbairro, txttelefone, txtcelular, txtemail, txtcidade, CBLocal,
+                CBUF,   Altera,      Exclui,    Limpa,       Cadastra,   Imprimir, list};
+    } else {
+        for (const QString &name : reg_.tabOrder) {
+            auto *control = findChild<QWidget *>(name);
+            Q_ASSERT_X(control, "setTabPath", qPrintable(name));
+            path.append(control);
+        }
+        path.first()->setFocus();
+    }
+    for (qsizetype i = 1; i < path.size(); ++i)
+        setTabOrder(path[i - 1], path[i]);
 }
 
 void PersonRegisterWindow::connectEvents()

@@ -78,6 +78,7 @@ protected:
 
 private:
     void buildControls();
+    void setTabPath();
     void connectEvents();
     void Form_Load();
     void Cadastra_Click();

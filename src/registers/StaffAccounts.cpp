@@ -14,6 +14,8 @@ struct ClassName {
     bool withCongregation;
 };
 
+// Every account is flagged as no tithe account, the loan too: the cash book offers only such accounts,
+// and a loan is booked there by hand.
 struct AccountTemplate {
     QString prefix;
     ClassName subconta;
@@ -21,7 +23,6 @@ struct AccountTemplate {
     bool boundToSede; // else bound to the person's congregation
     bool ownedByPerson;
     QString Classificacao;
-    std::optional<QString> dizimos; // none: not written
 };
 
 const QList<AccountTemplate> &pastorTemplates()
@@ -30,24 +31,22 @@ const QList<AccountTemplate> &pastorTemplates()
     const ClassName support{QStringLiteral("SUSTENTO PASTORAL "), true};
     const QString &K = ClassificacaoConta::SustentoPastoral;
     const QString &D = TipoDC::Debito;
-    const QString &nao = FlagSimNao::Nao;
     static const QList<AccountTemplate> rows = {
-        {EmprestimosPara, {StaffClass::OutrasDespesasPrefix, true}, D, false, true, ClassificacaoConta::OutrasDespesas,
-         std::nullopt},
+        {EmprestimosPara, {StaffClass::OutrasDespesasPrefix, true}, D, false, true, ClassificacaoConta::OutrasDespesas},
         {DevolucaoEmprestimos, {StaffClass::OutrasReceitas, false}, TipoDC::Credito, false, true,
-         ClassificacaoConta::RecuperacaoDespesas, nao},
+         ClassificacaoConta::RecuperacaoDespesas},
         // The health plan is the head church's charge whichever congregation the pastor serves.
-        {PlanoDeSaude, {StaffClass::EncargosSociaisSede, false}, D, true, false, K, nao},
-        {CongruasPastorais, support, D, false, true, K, nao},
-        {AdiantamentoDeCongruas, support, D, false, true, K, nao},
-        {AuxilioCombustivel, support, D, false, true, K, nao},
-        {AbonoDiaPastor, support, D, false, true, K, nao},
-        {AdicionalFerias, support, D, false, true, K, nao},
-        {AguaLuzTelefone, support, D, false, true, K, nao},
-        {AuxilioMoradia, support, D, false, true, K, nao},
-        {OutrasVerbas, support, D, false, true, K, nao},
-        {InssPartePastor, support, D, false, true, K, nao},
-        {FapLiberacaoDepositos, {StaffClass::OutrasDespesasSede, false}, D, false, true, K, nao},
+        {PlanoDeSaude, {StaffClass::EncargosSociaisSede, false}, D, true, false, K},
+        {CongruasPastorais, support, D, false, true, K},
+        {AdiantamentoDeCongruas, support, D, false, true, K},
+        {AuxilioCombustivel, support, D, false, true, K},
+        {AbonoDiaPastor, support, D, false, true, K},
+        {AdicionalFerias, support, D, false, true, K},
+        {AguaLuzTelefone, support, D, false, true, K},
+        {AuxilioMoradia, support, D, false, true, K},
+        {OutrasVerbas, support, D, false, true, K},
+        {InssPartePastor, support, D, false, true, K},
+        {FapLiberacaoDepositos, {StaffClass::OutrasDespesasSede, false}, D, false, true, K},
     };
     return rows;
 }
@@ -58,22 +57,21 @@ QList<AccountTemplate> salariedTemplates(const QString &K, const QString &inssPr
     const ClassName salaries{StaffClass::SalariosPrefix, true};
     const ClassName otherCosts{StaffClass::OutrasDespesasPrefix, true};
     const QString &D = TipoDC::Debito;
-    const QString &nao = FlagSimNao::Nao;
     return {
-        {EmprestimosPara, otherCosts, D, false, true, ClassificacaoConta::OutrasDespesas, std::nullopt},
+        {EmprestimosPara, otherCosts, D, false, true, ClassificacaoConta::OutrasDespesas},
         {DevolucaoEmprestimos, {StaffClass::OutrasReceitas, false}, TipoDC::Credito, false, true,
-         ClassificacaoConta::RecuperacaoDespesas, nao},
-        {PlanoDeSaude, {StaffClass::EncargosSociaisPrefix, true}, D, false, true, K, nao},
-        {Salarios, salaries, D, false, true, K, nao},
-        {AdiantamentoSalarial, salaries, D, false, true, K, nao},
-        {AuxilioCombustivel, salaries, D, false, false, K, nao},
-        {DecimoTerceiroSalario, salaries, D, false, true, K, nao},
-        {AdicionalFerias, salaries, D, false, true, K, nao},
-        {AguaLuzTelefone, salaries, D, false, true, K, nao},
-        {AuxilioMoradia, salaries, D, false, true, K, nao},
-        {OutrasVerbas, salaries, D, false, true, K, nao},
-        {inssPrefix, salaries, D, false, true, K, nao},
-        {FgtsLiberacaoDepositos, otherCosts, D, false, true, K, nao},
+         ClassificacaoConta::RecuperacaoDespesas},
+        {PlanoDeSaude, {StaffClass::EncargosSociaisPrefix, true}, D, false, true, K},
+        {Salarios, salaries, D, false, true, K},
+        {AdiantamentoSalarial, salaries, D, false, true, K},
+        {AuxilioCombustivel, salaries, D, false, false, K},
+        {DecimoTerceiroSalario, salaries, D, false, true, K},
+        {AdicionalFerias, salaries, D, false, true, K},
+        {AguaLuzTelefone, salaries, D, false, true, K},
+        {AuxilioMoradia, salaries, D, false, true, K},
+        {OutrasVerbas, salaries, D, false, true, K},
+        {inssPrefix, salaries, D, false, true, K},
+        {FgtsLiberacaoDepositos, otherCosts, D, false, true, K},
     };
 }
 
@@ -126,7 +124,6 @@ QList<ContaRow> staffAccounts(StaffKind kind, const QString &name, const QString
         row.vinculo = t.boundToSede ? Sede : congregation;
         row.Pastor = t.ownedByPerson ? name : FlagSimNao::Nao;
         row.Classificacao = t.Classificacao;
-        row.dizimos = t.dizimos;
         rows.append(row);
     }
     return rows;

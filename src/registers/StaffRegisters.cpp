@@ -10,6 +10,14 @@ namespace registers {
 
 namespace {
 
+QStringList names(std::initializer_list<const char *> latin1)
+{
+    QStringList list;
+    for (const char *name : latin1)
+        list.append(QString::fromLatin1(name));
+    return list;
+}
+
 struct Member {
     StaffKind kind;
     const char *window;
@@ -77,6 +85,9 @@ PersonRegister pastors()
     reg.namePick = true;
     reg.namePickSelects = true;
     reg.statesSorted = true;
+    reg.tabOrder = names({"Cadastra", "CBNome", "txtendereco", "txtbairro", "txttelefone", "txtcelular", "txtemail",
+                          "txtcidade", "CBUF", "CBLocal", "Option1", "Option6", "Altera", "Exclui", "Limpa",
+                          "Imprimir", "LstPastores"});
     return reg;
 }
 
@@ -90,6 +101,9 @@ PersonRegister evangelists()
     reg.nameWidthTwips = 5000;
     reg.presetsSedeWithOneCongregation = true;
     reg.limparClearsCongregation = true;
+    reg.windowFontBold = true;
+    reg.tabOrder = names({"CBNome", "txtendereco", "txtbairro", "txttelefone", "txtcelular", "txtemail", "txtcidade",
+                          "CBUF", "CBLocal", "Cadastra", "Altera", "Exclui", "Limpa", "Imprimir", "LstEvangelistas"});
     // Said only when the new name stays out of the entries.
     reg.texts.changedShown = ChangeMessage::OnlyWhenNotCarried;
     reg.texts.tips = {{QStringLiteral("CBNome"), QStringLiteral("Evangelista")},
@@ -114,12 +128,16 @@ PersonRegister employees()
     reg.namePick = true;
     reg.namePickSelects = true;
     reg.texts.congregationLabel = QStringLiteral("Local Trabalho");
+    reg.statesBoxName = QStringLiteral("cbuf");
+    reg.tabOrder = names({"CBNome", "txtbairro", "txtcelular", "txttelefone", "txtemail", "txtcidade", "CBLocal",
+                          "Cadastra", "txtendereco", "Altera", "Exclui", "Limpa", "Imprimir", "LstFuncionarios",
+                          "cbuf"});
     reg.texts.tips = {{QStringLiteral("CBNome"), QStringLiteral("Funcionário")},
                       {QStringLiteral("txtendereco"), QStringLiteral("Endreço")},
                       {QStringLiteral("txtbairro"), QStringLiteral("Bairro")},
                       {QStringLiteral("txtcidade"), QStringLiteral("Cidade")},
                       {QStringLiteral("txtemail"), QStringLiteral("Email")},
-                      {QStringLiteral("CBUF"), QStringLiteral("Funcionário")},
+                      {QStringLiteral("cbuf"), QStringLiteral("Funcionário")},
                       {QStringLiteral("CBLocal"), QStringLiteral("Local do Trabalho")}};
     return reg;
 }

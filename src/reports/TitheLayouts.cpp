@@ -30,7 +30,10 @@ ReportLayout DRDizimos()
                      {Field{QStringLiteral("Dizimista"), {0, 0, 3885, 210}, lineFont},
                       Field{QStringLiteral("Mes"), {3960, 0, 1995, 210}, lineFont},
                       Field{QStringLiteral("dizimo"), {6060, 15, 2760, 210}, lineFont},
-                      Field{QStringLiteral("Oferta"), {8895, 0, 1020, 210}, lineFont, Align::Right}}};
+                      // Widened to the left, its right edge kept, so that "VALOR TOTAL:R$" prints whole; the
+                      // amounts stay clear of the account names beside them. On the account's line, so that the
+                      // two rules of underscores where the boxes overlap print as one.
+                      Field{QStringLiteral("Oferta"), {8295, 15, 1620, 210}, lineFont, Align::Right}}};
     layout.pageFooter = {338,
                          {Rule{0, 83, 10185},
                           Label{QString::fromUtf8(BuildSettings::VendorContactLine), {128, 113, 7065, 195}, reportFont},

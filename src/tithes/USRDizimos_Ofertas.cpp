@@ -134,7 +134,7 @@ bool yearKeyPasses(const QKeyEvent *key)
 
 USRDizimos_Ofertas::USRDizimos_Ofertas(QWidget *parent) : QDialog(parent)
 {
-    makeFixedWindow(this, WindowName, QStringLiteral("Lançamentos de Dízimos e Ofertas"), QSize(13935, 7770), Qt::Tool);
+    makeFixedWindow(this, WindowName, QStringLiteral("Lançamentos de Dízimos e Ofertas"), QSize(16800, 7770), Qt::Tool);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);

@@ -2,6 +2,7 @@
 // chart as the stipend and salary postings expect it, blanks included.
 #include "StaffFixture.h"
 
+#include "cashbook/CashBookLookups.h"
 #include "db/FaultInjection.h"
 #include "registers/StaffAccounts.h"
 
@@ -12,7 +13,7 @@ namespace {
 // "|" separates conta, subconta, tipo, vinculo, Pastor, Classificacao, dizimos, ID; N is the name
 // "JOÃO D'ÁVILA " and C the congregation "VILA NOVA".
 const QStringList PastorGolden = {
-    "EMPRÉSTIMOS PARA JOÃO D'ÁVILA |OUTRAS DESPESAS VILA NOVA|D|VILA NOVA|JOÃO D'ÁVILA |OUTRAS DESPESAS|<Null>|<Null>",
+    "EMPRÉSTIMOS PARA JOÃO D'ÁVILA |OUTRAS DESPESAS VILA NOVA|D|VILA NOVA|JOÃO D'ÁVILA |OUTRAS DESPESAS|NÃO|<Null>",
     "DEVOLUÇÃO EMPRÉSTIMOS JOÃO D'ÁVILA |OUTRAS RECEITAS|C|VILA NOVA|JOÃO D'ÁVILA |RECUPERAÇÃO DE DESPESAS|NÃO|<Null>",
     "PLANO DE SAÚDE JOÃO D'ÁVILA |ENCARGOS SOCIAIS SEDE |D|SEDE|NÃO|SUSTENTO PASTORAL|NÃO|<Null>",
     "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA |SUSTENTO PASTORAL VILA NOVA|D|VILA NOVA|JOÃO D'ÁVILA |SUSTENTO PASTORAL|NÃO|<Null>",
@@ -34,7 +35,7 @@ QStringList salariedGolden(const QString &K, const QString &I)
     const QString owner = QStringLiteral("JOÃO D'ÁVILA ");
     const QString salaries = QStringLiteral("SALÁRIOS VILA NOVA");
     return {
-        "EMPRÉSTIMOS PARA JOÃO D'ÁVILA |OUTRAS DESPESAS VILA NOVA|D|VILA NOVA|JOÃO D'ÁVILA |OUTRAS DESPESAS|<Null>|<Null>",
+        "EMPRÉSTIMOS PARA JOÃO D'ÁVILA |OUTRAS DESPESAS VILA NOVA|D|VILA NOVA|JOÃO D'ÁVILA |OUTRAS DESPESAS|NÃO|<Null>",
         "DEVOLUÇÃO EMPRÉSTIMOS JOÃO D'ÁVILA |OUTRAS RECEITAS|C|VILA NOVA|JOÃO D'ÁVILA |RECUPERAÇÃO DE DESPESAS|NÃO|<Null>",
         row.arg("PLANO DE SAÚDE ", "ENCARGOS SOCIAIS VILA NOVA", owner, K),
         row.arg("SALÁRIOS ", salaries, owner, K),
@@ -77,6 +78,24 @@ TEST_F(StaffTest, EachKindGetsItsClassAndThirteenAccountsAsThePayrollNamesThem)
         EXPECT_EQ(count(QStringLiteral("TBSubContas")), classesBefore + 1);
         const QString className = c.classRow.section(QLatin1Char('|'), 0, 0);
         EXPECT_EQ(classesNamed(className), QStringList{c.classRow}) << int(c.kind);
+    }
+}
+
+// The cash book offers a person's accounts for entries by hand, all but the pastoral support ones;
+// the loan and its repayment among them.
+TEST_F(StaffTest, TheCashBookOffersThePersonsLoanAccounts)
+{
+    const struct {
+        StaffKind kind;
+        int offered;
+    } cases[] = {{StaffKind::Pastor, 2}, {StaffKind::Evangelista, 13}, {StaffKind::Funcionario, 13}};
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("ZÉ %1").arg(int(c.kind));
+        add(c.kind, name, QStringLiteral("VILA NOVA"));
+        const QStringList offered = entryAccounts(db()).filter(QStringLiteral(" ") + name);
+        EXPECT_EQ(offered.size(), c.offered) << offered.join(u',').toStdString();
+        EXPECT_TRUE(offered.contains(QStringLiteral("EMPRÉSTIMOS PARA ") + name)) << int(c.kind);
+        EXPECT_TRUE(offered.contains(QStringLiteral("DEVOLUÇÃO EMPRÉSTIMOS ") + name)) << int(c.kind);
     }
 }
 

@@ -3,6 +3,8 @@
 // and the printed lists.
 #include "StaffFixture.h"
 
+#include "support/DesktopKeys.h"
+
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
@@ -11,6 +13,7 @@
 #include "common/WindowWidgets.h"
 #include "common/report/ReportViewer.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,6 +176,43 @@ TEST_F(StaffWindowTest, APastorsLifeFromRegisteringToDeleting)
     EXPECT_EQ(countWhere(QStringLiteral("SELECT COUNT(*) FROM TBSubContas WHERE subconta = 'SUSTENTO PASTORAL SEDE'")), 1);
     EXPECT_EQ(count(QStringLiteral("TBPastorPermanente")), 2);
     EXPECT_EQ(list()->rowCount(), 1);
+}
+
+// Each window opens on its first control and Tab walks its own path, passing over the buttons that
+// are disabled until a pick; the pastors' option group is one stop.
+TEST_F(StaffWindowTest, TabWalksEachWindowsOwnPath)
+{
+    struct Case {
+        std::function<void()> open;
+        QStringList path;
+    } const cases[] = {
+        {[this] { open<USRCadastro_de_Pastores>(); },
+         {"Cadastra", "CBNome", "txtendereco", "txtbairro", "txttelefone", "txtcelular", "txtemail", "txtcidade",
+          "CBUF", "CBLocal", "Option1", "Limpa", "Imprimir", "LstPastores"}},
+        {[this] { open<USRCadastro_de_Evangelistas>(); },
+         {"CBNome", "txtendereco", "txtbairro", "txttelefone", "txtcelular", "txtemail", "txtcidade", "CBUF",
+          "CBLocal", "Cadastra", "Limpa", "Imprimir", "LstEvangelistas"}},
+        {[this] { open<USRCadastro_de_Funcionarios>(); },
+         {"CBNome", "txtbairro", "txtcelular", "txttelefone", "txtemail", "txtcidade", "CBLocal", "Cadastra",
+          "txtendereco", "Limpa", "Imprimir", "LstFuncionarios", "cbuf"}},
+    };
+    for (const Case &c : cases) {
+        c.open();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QStringList walked;
+        for (qsizetype i = 0; i <= c.path.size(); ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            while (focused->objectName().isEmpty() && focused->parentWidget())
+                focused = focused->parentWidget();
+            walked << focused->objectName();
+            desktopKey(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(walked, c.path + QStringList{c.path.first()});
+        window->close();
+    }
 }
 
 TEST_F(StaffWindowTest, TheEvangelistsWindowSaysItsChangeOnlyWhenTheEntriesKeepTheOldName)

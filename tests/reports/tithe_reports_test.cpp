@@ -2,12 +2,14 @@
 
 #include "app/Session.h"
 #include "common/ImageButton.h"
+#include "common/report/ReportPainter.h"
 #include "common/report/ReportViewer.h"
 #include "reports/FidelityCertificate.h"
 #include "reports/TitheReport.h"
 #include "reports/USRRelatorios_Impressao.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QRadioButton>
 
 #include <memory>
@@ -217,6 +219,15 @@ TEST_F(TitheWindowTest, TheTithesButtonPrintsTheMonthAndRefusesWithoutACongregat
     EXPECT_TRUE(window->findChild<QRadioButton *>("OptionDizMensal")->isChecked());
     EXPECT_EQ(pages.caption, "Dízimos e Ofertas");
     EXPECT_EQ(scalar("SELECT Oferta FROM TBRelDizimos WHERE dizimo LIKE 'TOTAL:%'").toString(), "1.359,56");
+    // The headings print whole: none is cut at its box's edge.
+    QStringList headings = {"TOTAL POR CONTA", "VALOR TOTAL:R$", "DIZIMISTA", "MÊS", "CONTA", "VALOR - R$"};
+    for (const report::PageText &t : pages.pages.value(0).texts) {
+        if (!headings.removeOne(t.text))
+            continue;
+        const QFontMetricsF metrics(report::deviceFont(t.font, 1.0));
+        EXPECT_LE(metrics.horizontalAdvance(t.text), t.box.width) << t.text.toStdString();
+    }
+    EXPECT_TRUE(headings.isEmpty()) << headings.join('|').toStdString();
     exec("UPDATE TBDizimos SET valor = '' WHERE Dizimista = 'MARIA D''ÁVILA' AND valor = '5,00'");
     scripted.boxes.clear();
     scripted.modalWindows.clear();

@@ -7,12 +7,14 @@
 #include "tithes/TitheViews.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <memory>
 
@@ -137,6 +139,22 @@ TEST_F(TithesWindowTest, ATitherOfAnotherCongregationIsRefusedAndTheAccountPickI
               QStringLiteral("A Congregação do Dizimista não condiz com a conta.\r\n(Sede ou Congregação)."));
     EXPECT_EQ(get<QComboBox>("CBConta")->currentText(), "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBDizimos").toInt(), 0);
+}
+
+// The window gives every label, option and button of its entry frame the room its caption needs.
+TEST_F(TithesWindowTest, EveryCaptionOfTheEntryFrameShowsWhole)
+{
+    open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QStringList cut;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+            continue;
+        if (w->width() < w->sizeHint().width())
+            cut << w->objectName() + "/" + w->property("text").toString();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
 }
 
 TEST_F(TithesWindowTest, CaptionSummaryAndListAlwaysTellTheSameView)
