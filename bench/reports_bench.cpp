@@ -267,10 +267,18 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
         printLine(reports[i].name, pressTimes[i].ms, pressTimes[i].ratios);
     return true;
 }
+
+// The offscreen platform warns at every window shown; the timings are the output.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        qt_message_output(type, context, message);
+}
 }
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
