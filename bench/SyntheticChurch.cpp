@@ -110,6 +110,14 @@ QStringList writeTithers(Connection &db)
     return names;
 }
 
+// The seat and the congregation the tithe accounts name.
+void writeCongregations(Connection &db)
+{
+    for (const char *name : {"SEDE", "CONGREGAÇÃO ÁGUA VIVA"})
+        db.execute(QStringLiteral("INSERT INTO \"TBCongregação\" (congregacao, Cidade, uf) VALUES (?, 'CIDADE', 'UF')"),
+                   {QString::fromUtf8(name)});
+}
+
 void createFloorTables(Connection &db)
 {
     db.executeScript(QStringLiteral(
@@ -200,6 +208,7 @@ SyntheticChurch generateSyntheticChurch(const QString &path, int years, int last
     db.begin();
     createFloorTables(db);
     writeAccounts(db);
+    writeCongregations(db);
     const QStringList tithers = writeTithers(db);
     writeOpening(db, church.openingDate);
     std::mt19937 random(20240601u + unsigned(years));

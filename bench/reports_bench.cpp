@@ -1,12 +1,14 @@
-// Times the three financial statements of one month (the trial balance, the balance sheet of that
-// month and the cash-book report) and the budget execution of the last year on a synthetic church of
-// 1 and 10 years, each computed alone and printed (the report table filled and paginated), against
-// the cash book's floor.
+// Times the reports on a synthetic church of 1 and 10 years against the cash book's floor: the three
+// financial statements of one month and the budget execution of the last year, each computed alone
+// and printed (the report table filled and paginated), and every report as the user makes it, from
+// the press of its button in its window to its viewer open (the page model built and its first page
+// drawn).
 //
 //   reports_bench [years ...] [--runs N]
 #include "BenchFloor.h"
 #include "SyntheticChurch.h"
 
+#include "app/ModuleWindows.h"
 #include "cashbook/CashBookIndexes.h"
 #include "common/Calendar.h"
 #include "common/ScriptedPlatform.h"
@@ -17,11 +19,16 @@
 #include "reports/FinancialStatements.h"
 #include "reports/StatementLayouts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 const StatementChurch Church{QStringLiteral("SINODO"), QStringLiteral("PRESBITERIO"), QStringLiteral("IGREJA"),
@@ -75,7 +82,88 @@ struct Step {
     std::vector<double> ms, ratios;
 };
 
-bool runOne(int years, int runs)
+// What the user does in a window before pressing a report's button.
+using Pick = std::function<void(QDialog &)>;
+
+Pick clicked(const char *button)
+{
+    return [button](QDialog &w) { w.findChild<QAbstractButton *>(QString::fromLatin1(button))->click(); };
+}
+
+Pick checked(const char *option)
+{
+    return [option](QDialog &w) { w.findChild<QAbstractButton *>(QString::fromLatin1(option))->setChecked(true); };
+}
+
+Pick typed(const char *combo, const char *text)
+{
+    return [combo, text](QDialog &w) {
+        auto *box = w.findChild<QComboBox *>(QString::fromLatin1(combo));
+        const int item = box->findText(QString::fromUtf8(text));
+        if (item >= 0)
+            box->setCurrentIndex(item);
+        else
+            box->setEditText(QString::fromUtf8(text));
+    };
+}
+
+Pick both(Pick first, Pick second)
+{
+    return [first, second](QDialog &w) {
+        first(w);
+        second(w);
+    };
+}
+
+// A report as the user makes it: the window it is printed from (by the main window's button that opens
+// it), the picks made there first and the button pressed. The window opens on 15 June of the last year.
+struct Press {
+    const char *name;
+    const char *module;
+    const char *button;
+    Pick pick = {};
+};
+
+std::vector<Press> presses()
+{
+    return {
+        {"balancete por conta", "relatórios", "CMBalancete", checked("OptionConta")},
+        {"balancete por enquadramento", "relatórios", "CMBalancete", checked("OptionEnqu")},
+        {"balanço anual por conta", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionConta"))},
+        {"balanço anual por enquadramento", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionEnqu"))},
+        {"livro caixa do mês", "relatórios", "CmCaixa"},
+        {"dízimos do mês", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizMensal"))},
+        {"dízimos do ano", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizAnual"))},
+        {"certificado de dizimista", "relatórios", "CMFidelidade", typed("CBNome", "DIZIMISTA 001")},
+        {"lista de contas", "conta", "Imprimir"},
+        {"lista de congregações", "congregação", "Imprimir"},
+        {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE")},
+        {"orçamento em branco", "orçamento", "Imprimir"},
+    };
+}
+
+// The press of one report, timed to the moment its viewer opens; negative when no viewer opened.
+double timedPress(QDialog &window, const Press &press, ScriptedPlatform &scripted)
+{
+    if (press.pick)
+        press.pick(window);
+    auto *button = window.findChild<QAbstractButton *>(QString::fromUtf8(press.button));
+    QElapsedTimer timer;
+    double ms = -1;
+    scripted.modalHandlers.enqueue([&](QDialog *) { ms = msSince(timer); });
+    timer.start();
+    button->click();
+    scripted.modalHandlers.clear();
+    return ms;
+}
+
+void printLine(const char *name, const std::vector<double> &ms, const std::vector<double> &ratios)
+{
+    std::printf("  %s %9.2f ms %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(34)), median(ms),
+                median(ratios));
+}
+
+bool runOne(int years, int runs, ScriptedPlatform &scripted)
 {
     QTemporaryDir folder;
     AppPaths::setProgramFolder(folder.path());
@@ -128,7 +216,22 @@ bool runOne(int years, int runs)
         {"execution+print",
          [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); }, {}, {}},
     };
+
+    scripted.fixedNow = QDateTime(QDate(church.lastDay.year(), 6, 15), QTime(10, 0));
+    const std::vector<Press> reports = presses();
+    QMap<QString, std::shared_ptr<QDialog>> windows;
+    for (const Press &p : reports) {
+        const QString module = QString::fromUtf8(p.module);
+        if (!windows.contains(module))
+            windows.insert(module, std::shared_ptr<QDialog>(createModuleWindow(module, nullptr)));
+    }
+
+    struct Timings {
+        std::vector<double> ms, ratios;
+    };
+    std::vector<Timings> pressTimes(reports.size());
     std::vector<double> floors;
+    bool everyViewer = true;
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -145,47 +248,71 @@ bool runOne(int years, int runs)
             s.ms.push_back(ms);
             s.ratios.push_back(ms / floorMs);
         }
+        for (size_t i = 0; i < reports.size(); ++i) {
+            const Press &p = reports[i];
+            const qsizetype boxesBefore = scripted.boxes.size();
+            const double ms = timedPress(*windows.value(QString::fromUtf8(p.module)), p, scripted);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: no viewer opened\n", p.name);
+                for (qsizetype b = boxesBefore; b < scripted.boxes.size(); ++b)
+                    std::fprintf(stderr, "  message shown: %s\n", qPrintable(scripted.boxes[b].request.text));
+                everyViewer = false;
+                continue;
+            }
+            if (run == 0)
+                continue;
+            pressTimes[i].ms.push_back(ms);
+            pressTimes[i].ratios.push_back(ms / floorMs);
+        }
     }
+    windows.clear();
     floorDb.close();
     FechaDB();
     AppPaths::setProgramFolder(QString());
+    if (!everyViewer)
+        return false;
 
     std::printf("%d year(s): %lld entries, %lld tithes; month %s/%s: %lld report lines in the cash-book report\n", years,
                 (long long)church.entries, (long long)church.tithes, qPrintable(m.mes), qPrintable(m.ano),
                 (long long)cash->rows.size());
-    std::printf("  %-14s %9.2f ms\n", "floor", median(floors));
+    std::printf("  %s %9.2f ms\n", qPrintable(QStringLiteral("floor").leftJustified(34)), median(floors));
     bool withinTarget = true;
     for (Step &s : steps) {
-        const double ratio = median(s.ratios);
         if (QByteArray(s.name).indexOf('+') < 0 && years >= 10)
-            withinTarget = withinTarget && ratio <= 3.0;
-        std::printf("  %-14s %9.2f ms %8.2fx\n", s.name, median(s.ms), ratio);
+            withinTarget = withinTarget && median(s.ratios) <= 3.0;
+        printLine(s.name, s.ms, s.ratios);
     }
     if (years >= 10)
         std::printf("  (target: each statement of one month <= 3x the floor at 10 years: %s)\n",
                     withinTarget ? "met" : "NOT met");
+    std::printf("  from the button to the viewer:\n");
+    for (size_t i = 0; i < reports.size(); ++i)
+        printLine(reports[i].name, pressTimes[i].ms, pressTimes[i].ratios);
     return true;
+}
+
+// The offscreen platform warns at every window shown; the timings are the output.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        qt_message_output(type, context, message);
 }
 }
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 9);
-    std::printf("Financial statements of one month, median of %d interleaved runs; ratio to the floor (the cash "
+    std::printf("Reports on the synthetic church, median of %d interleaved runs; ratio to the floor (the cash "
                 "book's balances by one plain SQLite query over integer centavos, every row)\n",
                 options.runs);
     for (const int years : options.sizes)
-        if (!runOne(years, options.runs))
+        if (!runOne(years, options.runs, scripted))
             return 1;
-    if (!scripted.boxes.isEmpty()) {
-        for (const auto &box : scripted.boxes)
-            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
-        return 1;
-    }
     return 0;
 }

@@ -96,6 +96,7 @@ void addTithes(Connection &db, const BalanceScope &scope, CashBookSums &sums)
                  scopeParams(scope));
     for (const Row &group : groups) {
         const Money amount = centavosOf(group, QStringLiteral("centavos"));
+        sums.dizimosTodos = combined({sums.dizimosTodos, amount}, {});
         if (sameName(group[QStringLiteral("origem")], Dinheiro))
             sums.creditoDinheiroDizimos += amount;
         else if (sameName(group[QStringLiteral("origem")], Banco))

@@ -43,6 +43,7 @@ struct CashBookSums {
     Money creditoDinheiroCaixa, debitoDinheiroCaixa;    // "C" / "D" in "DINHEIRO"
     Money creditoBancoCaixa, debitoBancoCaixa;          // "C" / "D" in "BANCO"
     Money creditoDinheiroDizimos, creditoBancoDizimos;  // TBDizimos by origin
+    Money dizimosTodos;                                 // TBDizimos, every origin (the statements' rule)
     Money depositoDinheiroBanco;                        // "DEP" leaving "DINHEIRO"
     Money saqueDinheiroBanco;                           // "SAQ" leaving "BANCO"
 };

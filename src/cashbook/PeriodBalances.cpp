@@ -4,26 +4,16 @@
 #include "db/Connection.h"
 
 namespace {
-// Where the cash book's sums leave a tithe out (an origin other than cash or bank), the statements
-// still count it: the tithes are summed here whatever their origin.
-Money tithesOfAnyOrigin(Connection &db, const BalanceScope &scope)
-{
-    if (scope.holdsNoDay())
-        return {};
-    return Money::fromCentavos(
-        db.scalar(QStringLiteral("SELECT SUM(CENTAVOS(valor)) FROM TBDizimos WHERE ") + DayRangeCondition,
-                  dayRangeParams(scope.from(), scope.to()))
-            .toLongLong());
-}
-
 struct Movements {
     Money entradas, tithes, saidas;
 };
 
 Movements movementsIn(Connection &db, const BalanceScope &scope)
 {
+    // Where the cash book's balances leave a tithe out (an origin other than cash or bank), the
+    // statements still count it.
     const CashBookSums sums = cashBookSums(db, scope);
-    return {sums.entradasCaixa, tithesOfAnyOrigin(db, scope), sums.saidasCaixa};
+    return {sums.entradasCaixa, sums.dizimosTodos, sums.saidasCaixa};
 }
 
 // The opening amount and date of the last TBSaldoInicial row; without a row, zero from the first day.

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 int collate(void *, int lenA, const void *a, int lenB, const void *b)
@@ -30,7 +31,17 @@ void centavosFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QString s = QString::fromUtf8(text, sqlite3_value_bytes(argv[0]));
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    // Every sum reads each stored amount: a short ASCII text (every amount the program writes) is
+    // widened on the stack, since ASCII reads the same in UTF-8 and UTF-16.
+    char16_t wide[32];
+    bool ascii = bytes <= int(std::size(wide));
+    for (int i = 0; ascii && i < bytes; ++i) {
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
+    }
+    const QString s = ascii ? QString::fromRawData(reinterpret_cast<const QChar *>(wide), bytes)
+                            : QString::fromUtf8(text, bytes);
     const auto money = Money::parse(s);
     if (!money) {
         const QByteArray msg = QStringLiteral("Valor inválido: \"%1\"").arg(s).toUtf8();

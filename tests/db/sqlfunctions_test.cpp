@@ -1,7 +1,10 @@
+#include "common/Money.h"
 #include "db/Collation.h"
 #include "db/DbError.h"
 #include "db/Module1.h"
 #include "support/TestDatabase.h"
+
+#include <optional>
 
 namespace {
 TEST(Collation, FoldsCaseKeepsAccentsAndSortsInPortugueseOrder)
@@ -58,5 +61,22 @@ TEST_F(SqlFunctionsTest, AmountsAreSummedInCentavosAndABadAmountIsAnError)
     EXPECT_EQ(c.scalar("SELECT VALORTEXTO(SUM(CENTAVOS(v))) FROM (SELECT '0,10' AS v UNION ALL SELECT '0,20')").toString(), "0,30");
     EXPECT_THROW(c.scalar("SELECT SUM(CENTAVOS(v)) FROM (SELECT '1,00' AS v UNION ALL SELECT 'ABC')"), DbError);
     EXPECT_THROW(c.scalar("SELECT CENTAVOS('')"), DbError);
+}
+TEST_F(SqlFunctionsTest, CentavosReadsEveryStoredFormAsTheMoneyTypeDoes)
+{
+    // Forms older versions stored, blanks and a no-break space around, a text longer than any
+    // amount the program writes, and texts that are not amounts.
+    const QStringList texts = {"0,00", "1.234,56", "-1,00", "1234,5", "12", " 12,30 ", "12,345", "-0,005",
+                               QStringLiteral("\u00A012,00\u00A0"), QString(28, u' ') + "7,25" + QString(8, u' '),
+                               "999.999.999.999,99", "1,2,3", "ABC", QStringLiteral("12,3\u00B9"), "-", ","};
+    ConnectDB();
+    for (const QString &text : texts) {
+        const std::optional<Money> money = Money::parse(text);
+        if (money)
+            EXPECT_EQ(GlobalConnection().scalar("SELECT CENTAVOS(?)", {text}).toLongLong(), money->centavos())
+                << qPrintable(text);
+        else
+            EXPECT_THROW(GlobalConnection().scalar("SELECT CENTAVOS(?)", {text}), DbError) << qPrintable(text);
+    }
 }
 }

@@ -150,6 +150,24 @@ TEST_F(StatementsTest, PeriodsWithNothingToPrintAreRefused)
     EXPECT_TRUE(rows.contains(QString(25, u' ') + "RESULTADO|-999,00"));
 }
 
+TEST_F(StatementsTest, SpellingsOfOneNameThatTheCollationHoldsEqualAreOneLineUnderTheFirstStored)
+{
+    entry("2024-01-16", "D", "DINHEIRO", "7,00", "Energia", "despesas administrativas", "LUZ");
+    entry("2024-01-17", "D", "BANCO", "3,00", "ENERGIA", "DESPESAS ADMINISTRATIVAS", "LUZ");
+    entry("2024-01-18", "D", "BANCO", "4,00", "ENERGÍA", "DESPESAS ADMINISTRATIVAS", "LUZ"); // an accent differs
+    tithe("2024-01-21", "DINHEIRO", "1,00", "dizimos sede");
+    const auto byAccount = trialBalance(db(), church(), january());
+    ASSERT_TRUE(byAccount);
+    const QStringList rows = lines(byAccount->rows, BalanceColumns);
+    EXPECT_EQ(rows.mid(8, 4), (QStringList{item("DIZIMOS SEDE", "25,00"), item("DIZIMOS SEDE", "421,00"),
+                                            item("DIZIMOS VILA NOVA", "80,00"), item("OFERTAS ESPECIAIS", "200,00")}));
+    EXPECT_EQ(rows.mid(17, 3),
+              (QStringList{item("AGUA", "30,00"), item("ENERGIA", "60,00"), item("ENERGÍA", "4,00")}));
+    const auto byClass = trialBalance(db(), church(), january(Grouping::ByClass));
+    ASSERT_TRUE(byClass);
+    EXPECT_TRUE(lines(byClass->rows, BalanceColumns).contains(item("DESPESAS ADMINISTRATIVAS", "94,00")));
+}
+
 TEST_F(StatementsTest, AMonthOfTransfersOnlyPrintsEmptySectionsAndKeepsTheBalance)
 {
     entry("2024-03-05", "SAQ", "BANCO", "40,00", "SAQUE", "", "SAQUE");
