@@ -1,6 +1,7 @@
 #include "cashbook/PayrollWindows.h"
 
 #include "payroll/UsrCongruas.h"
+#include "payroll/UsrSalarios.h"
 
 QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent)
 {
@@ -9,6 +10,7 @@ QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent)
     case PayrollWindow::Congruas:
         return new UsrCongruas(parent);
     case PayrollWindow::Salarios:
+        return new UsrSalarios(parent);
     case PayrollWindow::Adiantamentos:
     case PayrollWindow::FAP:
         break;

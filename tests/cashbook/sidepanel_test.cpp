@@ -45,7 +45,7 @@ TEST_F(SidePanelTest, PayrollButtonsOfWindowsNotBuiltOpenNothing)
     open();
     const QString before = balances();
     click("BtnMais");
-    for (const char *name : {"Adiantamentos", "ChameleonBtn1", "Command1"})
+    for (const char *name : {"Adiantamentos", "ChameleonBtn1"})
         click(name);
     EXPECT_TRUE(scripted.modalWindows.isEmpty());
     EXPECT_TRUE(scripted.boxes.isEmpty());
