@@ -36,7 +36,7 @@ const QList<Box> AmountTabOrder{Box::Antecipacao,  Box::Emprestimos,   Box::Fap,
 
 UsrSalarios::UsrSalarios(QWidget *parent) : QDialog(parent)
 {
-    makeFixedWindow(this, WindowName, QStringLiteral("Salários"), QSize(11385, 6600), Qt::Tool);
+    makeFixedWindow(this, WindowName, QStringLiteral("Salários"), QSize(12300, 6600), Qt::Tool);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);

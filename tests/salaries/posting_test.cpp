@@ -15,6 +15,12 @@ struct GoldenCase {
     QStringList caixa;   // cashRows()
     QStringList dizimos; // titheRows()
 };
+// Named in the test list by its case, so that the list is the same at every run.
+void PrintTo(const GoldenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 
 class SalaryPostingTest : public SalariesTest, public ::testing::WithParamInterface<GoldenCase> {};
 

@@ -7,6 +7,12 @@ struct TotalsCase {
     QList<QPair<QString, QString>> typed; // box, text, in the order written
     QString figures;                      // gross / deductions / net / FGTS
 };
+// Named in the test list by its case, so that the list is the same at every run.
+void PrintTo(const TotalsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 
 class SalaryTotalsTest : public SalariesTest, public ::testing::WithParamInterface<TotalsCase> {};
 

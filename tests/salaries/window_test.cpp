@@ -168,6 +168,12 @@ struct RefusalCase {
     QString message;
     QString focus; // the control the treasurer is sent to, or empty
 };
+// Named in the test list by its case, so that the list is the same at every run.
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 
 class SalaryRefusalTest : public SalaryWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
