@@ -11,8 +11,7 @@ enum class PayrollWindow {
     FAP,           // "Controle de FAP" (USRFAP)
 };
 
-// The window made anew for the cash book, or nullptr while that window is not built yet (its button
-// then does nothing). The stipend and salary windows have a date box "DTPData" and a year box "CBAno",
+// The window made anew for the cash book. The stipend and salary windows have a date box "DTPData" and a year box "CBAno",
 // which the cash book sets before showing them; the cash book runs its own closing steps (the
 // refresh, the cleared fields, the cash/bank choice shown again) once the window has closed.
 QDialog *createPayrollWindow(PayrollWindow window, QWidget *parent);

@@ -104,8 +104,6 @@ void USRLivro_Caixa::Adiantamentos_Click()
     trapErrors(WindowLabel, QStringLiteral("Adiantamentos_Click"), [this](int &line) {
         line = 10;
         std::unique_ptr<QDialog> window(createPayrollWindow(PayrollWindow::Adiantamentos, this));
-        if (!window)
-            return;
         closeSidePanel();
         line = 20;
         platform().showModal(window.get());
@@ -117,8 +115,6 @@ void USRLivro_Caixa::ChameleonBtn1_Click()
     trapErrors(WindowLabel, QStringLiteral("ChameleonBtn1_Click"), [this](int &line) {
         line = 10;
         std::unique_ptr<QDialog> window(createPayrollWindow(PayrollWindow::FAP, this));
-        if (!window)
-            return;
         closeSidePanel();
         line = 20;
         platform().showModal(window.get());
@@ -131,8 +127,6 @@ void USRLivro_Caixa::openPayWindow(PayrollWindow which, int &line)
 {
     line = 10;
     std::unique_ptr<QDialog> window(createPayrollWindow(which, this));
-    if (!window)
-        return;
     line = 20;
     setAtualizando(false);
     line = 30;

@@ -63,8 +63,9 @@ QString shown(const QString &stored)
 }
 } // namespace
 
-PayrollAmountForm::PayrollAmountForm(const AmountFormTexts &texts, const QString &windowLabel, QWidget *parent)
-    : QWidget(parent), windowLabel_(windowLabel)
+PayrollAmountForm::PayrollAmountForm(const AmountFormTexts &texts, const QString &windowLabel, QWidget *parent,
+                                     AdvanceRule advanceRule)
+    : QWidget(parent), windowLabel_(windowLabel), advanceRule_(advanceRule)
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -72,11 +73,11 @@ PayrollAmountForm::PayrollAmountForm(const AmountFormTexts &texts, const QString
     grid->setColumnMinimumWidth(2, twips(600));
     grid->addWidget(heading(texts.earningsHeading, this), 0, 0, 1, 2);
     grid->addWidget(heading(texts.deductionsHeading, this), 0, 3, 1, 2);
+    captions_ = captionsOf(texts);
     int earningRow = 1;
     int deductionRow = 1;
     for (int i = 0; i < BoxCount; ++i) {
         const Box which = Box(i);
-        captions_[i] = texts.boxes[i].label;
         QLineEdit *box = amountBox(boxName(which), texts.boxes[i].tip, this);
         boxes_[i] = box;
         MoneyBoxOptions options;
@@ -196,12 +197,14 @@ void PayrollAmountForm::boxChanged(Box which)
     if (quiet_)
         return;
     QLineEdit *changed = box(which);
-    // The first earning and the advance paid now hold each other back: while one holds an amount,
-    // a change of the other moves nothing.
-    if (which == Box::Congruas && box(Box::Antecipacao)->text() != Zero)
-        return;
-    if (which == Box::Antecipacao && box(Box::Congruas)->text() != Zero)
-        return;
+    // The first earning and the advance paid now may hold each other back: while one holds an
+    // amount, a change of the other moves nothing.
+    if (advanceRule_ == AdvanceRule::HoldsBack) {
+        if (which == Box::Congruas && box(Box::Antecipacao)->text() != Zero)
+            return;
+        if (which == Box::Antecipacao && box(Box::Congruas)->text() != Zero)
+            return;
+    }
     paintMoneyBoxWhite(changed);
     if (which == Box::Fap)
         return;

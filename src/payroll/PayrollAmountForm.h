@@ -2,8 +2,8 @@
 // The two columns of a payroll window's amount boxes: the earnings with the gross and the 8% figure
 // on the left, the deductions with their total and the net on the right. The totals follow every
 // change that leaves an amount in a box; a box whose text is no amount recomputes nothing and makes
-// the next recomputation of its total report it. The 8% figure follows the first earning while the
-// advance box shows "0,00"; typed over, it stands until then.
+// the next recomputation of its total report it. The 8% figure follows the first earning (under
+// AdvanceRule::HoldsBack only while the advance box shows "0,00"); typed over, it stands until then.
 //
 // Usage:
 //   auto *amounts = new PayrollAmountForm(stipendFormTexts, formLabel("UsrCongruas"), this);
@@ -18,6 +18,10 @@ class QLineEdit;
 
 namespace payroll {
 
+// Whether the first earning and the advance paid now hold each other back (the stipend), or each
+// moves the totals at once (the salary).
+enum class AdvanceRule { HoldsBack, CountsAtOnce };
+
 // The three figures that are shown, not typed.
 struct PaymentFigures {
     QString gross, deductions, net;
@@ -25,7 +29,8 @@ struct PaymentFigures {
 
 class PayrollAmountForm : public QWidget {
 public:
-    PayrollAmountForm(const AmountFormTexts &texts, const QString &windowLabel, QWidget *parent);
+    PayrollAmountForm(const AmountFormTexts &texts, const QString &windowLabel, QWidget *parent,
+                      AdvanceRule advanceRule = AdvanceRule::HoldsBack);
 
     QLineEdit *box(Box box) const { return boxes_[int(box)]; }
     PaymentTexts texts() const;
@@ -43,6 +48,7 @@ private:
     std::optional<Money> sumOf(bool earnings, const QString &procedure);
 
     QString windowLabel_;
+    AdvanceRule advanceRule_;
     PerBox<QLineEdit *> boxes_{};
     PerBox<QString> captions_;
     QLineEdit *txtvlrbruto = nullptr;

@@ -38,23 +38,6 @@ TEST_F(SidePanelTest, TheCashBankChoiceShowsAgainWhenThePanelCloses)
     EXPECT_TRUE(checked("Option1"));
 }
 
-// The payroll windows not built yet: their buttons open nothing and leave the book as it is.
-TEST_F(SidePanelTest, PayrollButtonsOfWindowsNotBuiltOpenNothing)
-{
-    addEntry("2024-04-20", "C", "BANCO", "5,00", "ALUGUEL RECEBIDO");
-    open();
-    const QString before = balances();
-    click("BtnMais");
-    for (const char *name : {"Command1"})
-        click(name);
-    EXPECT_TRUE(scripted.modalWindows.isEmpty());
-    EXPECT_TRUE(scripted.boxes.isEmpty());
-    EXPECT_EQ(balances(), before) << "no refresh ran";
-    EXPECT_TRUE(shown("Frame6"));
-    click("CmdCongruas");
-    EXPECT_EQ(scripted.modalWindows, QStringList{"UsrCongruas"});
-}
-
 TEST_F(SidePanelTest, TheCalculatorStartsOrTheErrorReportSaysItCouldNot)
 {
     open();
