@@ -26,7 +26,7 @@ using namespace payroll;
 namespace {
 const QString WindowName = QStringLiteral("UsrCongruas");
 const QString Label = formLabel(WindowName);
-const QSize ButtonFace(900, 840);
+const QSize ButtonFace(855, 840);
 
 // The payment list's columns: what each shows of the stored payment.
 namespace Column {
@@ -166,13 +166,14 @@ void UsrCongruas::buildControls()
     QFont large = DTPData->font();
     large.setPointSize(12);
     DTPData->setFont(large);
+    DTPData->setMinimumWidth(twips(1950));
 
     auto *bottom = new QHBoxLayout;
     for (QWidget *b : std::initializer_list<QWidget *>{limpa, volta, Grava, Altera, Exclui})
         bottom->addWidget(b);
-    bottom->addSpacing(twips(300));
+    bottom->addSpacing(twips(120));
     bottom->addLayout(origins);
-    bottom->addSpacing(twips(300));
+    bottom->addSpacing(twips(120));
     bottom->addWidget(new QLabel(QStringLiteral("Ano"), this));
     bottom->addWidget(CBAno);
     bottom->addWidget(new QLabel(QStringLiteral("Data"), this));

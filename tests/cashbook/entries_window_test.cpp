@@ -111,10 +111,9 @@ TEST_F(EntriesWindowTest, AnEmptyAmountIsNeverRecordedAsZero)
     EXPECT_TRUE(stored().isEmpty());
 }
 
-TEST_F(EntriesWindowTest, APickFillsTheFieldsAndEditKeepsTheKeyAndThePaymentLink)
+TEST_F(EntriesWindowTest, APickFillsTheFieldsAndEditKeepsTheKey)
 {
     addEntry("2024-03-15", "D", "DINHEIRO", "40,00", "ENERGIA", "CONTA DE LUZ");
-    exec("UPDATE TBCaixa SET registro = '77'");
     const qint64 key = scalar("SELECT Codigo FROM TBCaixa").toLongLong();
     open();
     pickRow("ENERGIA", "40,00");
@@ -135,13 +134,30 @@ TEST_F(EntriesWindowTest, APickFillsTheFieldsAndEditKeepsTheKeyAndThePaymentLink
     click("Altera");
     EXPECT_EQ(newBoxes(), QStringList{EntryMessages::Changed});
     EXPECT_EQ(stored(), QStringList{"2024-03-15|2024|MARÇO|ALUGUEL RECEBIDO|CONTA DE LUZ|45,50|C|DESPESAS|"
-                                    "OUTRAS RECEITAS|BANCO|77"});
+                                    "OUTRAS RECEITAS|BANCO|"});
     EXPECT_EQ(scalar("SELECT Codigo FROM TBCaixa").toLongLong(), key);
     EXPECT_EQ(balances(), "1.045,50 / 300,00 / 745,50");
     EXPECT_TRUE(enabled("Cadastra"));
     EXPECT_FALSE(enabled("Altera"));
     EXPECT_FALSE(enabled("Exclui"));
     EXPECT_EQ(get<QComboBox>("CBCodigo")->count(), 0) << "nothing is picked any more";
+}
+
+// A row a stipend payment posted carries its number, whatever its category: only the stipend
+// window changes or deletes it.
+TEST_F(EntriesWindowTest, ARowOfAStipendPaymentIsNeitherChangedNorDeletedHere)
+{
+    addEntry("2024-03-15", "C", "DINHEIRO", "40,00", "ALUGUEL RECEBIDO", "RECUPERAÇÃO");
+    exec("UPDATE TBCaixa SET registro = '77'");
+    open();
+    const QStringList before = stored();
+    pickRow("ALUGUEL RECEBIDO", "40,00");
+    setText("txtValor", "45,5");
+    click("Altera");
+    pickRow("ALUGUEL RECEBIDO", "40,00");
+    click("Exclui");
+    EXPECT_EQ(newBoxes(), (QStringList{EntryMessages::EditStipend, EntryMessages::DeleteStipend}));
+    EXPECT_EQ(stored(), before);
 }
 
 // Whichever statement of the edit fails, the entry is either as it was or wholly changed.

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -103,6 +105,25 @@ TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
     EXPECT_TRUE(scripted.boxes[0].request.text.contains("apuraDescontos"));
     EXPECT_TRUE(scripted.boxes[0].request.text.contains("Outros Descontos"));
     EXPECT_EQ(text("txtdescontos"), "210,00");
+}
+
+// Leaving a box writes an amount in its stored form; a text the posting would refuse stays as typed,
+// so that no third decimal is rounded away unseen.
+TEST_F(StipendWindowTest, LeavingABoxFormatsOnlyWhatThePostingTakes)
+{
+    open();
+    QLineEdit *box = get<QLineEdit>("txtmoradia");
+    const std::pair<const char *, const char *> cases[] = {
+        {"1234,5", "1.234,50"}, {"", "0,00"}, {"12,345", "12,345"}, {"1.2.3", "1.2.3"}, {"-5", "-5"}, {"7", "7,00"},
+    };
+    for (const auto &[typed, shown] : cases) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        box->setText(QString::fromUtf8(typed));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << typed;
+    }
 }
 
 TEST_F(StipendWindowTest, APaymentIsPostedListedPickedChangedAndDeleted)
