@@ -1,6 +1,7 @@
 // Times the three financial statements of one month (the trial balance, the balance sheet of that
-// month and the cash-book report) on a synthetic church of 1 and 10 years, each computed alone and
-// printed (the report table filled and paginated), against the cash book's floor.
+// month and the cash-book report) and the presbytery statistics of the last year on a synthetic church
+// of 1 and 10 years, each computed alone and printed (the report table filled and paginated), against
+// the cash book's floor.
 //
 //   reports_bench [years ...] [--runs N]
 #include "BenchFloor.h"
@@ -13,7 +14,10 @@
 #include "db/Connection.h"
 #include "db/Module1.h"
 #include "reports/FinancialStatements.h"
+#include "reports/PresbyteryStatistics.h"
+#include "reports/ReportWindowState.h"
 #include "reports/StatementLayouts.h"
+#include "reports/StatisticsForm.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,6 +65,15 @@ QList<ReportRow> cashRows(const Month &m)
         ->rows;
 }
 
+DadosEstatisticas statistics(const QString &ano)
+{
+    return computed([&](Connection &db) {
+        DadosEstatisticas d = LoadRelatoriosEstatisticas(db, ano, followingYear(ano));
+        deriveStatisticsTotals(d, budgetedOpeningBalance(db, ano));
+        return d;
+    });
+}
+
 struct Step {
     const char *name;
     std::function<void()> run;
@@ -90,6 +103,23 @@ bool runOne(int years, int runs)
         return false;
     }
 
+    // The statistics' year: its receipts less its expenses are the floor's movement of that year.
+    const QString ano = QString::number(church.lastDay.year());
+    ConnectDB();
+    GlobalConnection().execute(QStringLiteral("INSERT INTO TBOrcamento (ano, conta, tipo, valor, subconta, "
+                                              "Classificacao, ID) SELECT ?, conta, tipo, '1.000,00', subconta, "
+                                              "Classificacao, ID FROM TBContas"),
+                               {QString::number(church.lastDay.year() + 1)});
+    FechaDB();
+    const DadosEstatisticas figures = statistics(ano);
+    const QDate afterAll = church.lastDay.addDays(1);
+    const Money yearMovement = floorBalances(floorDb, QDate(church.lastDay.year(), 1, 1), church.lastDay).total -
+                               floorBalances(floorDb, afterAll, afterAll).total;
+    if (figures[QStringLiteral("receitaanual")] - figures[QStringLiteral("despesaanual")] != yearMovement) {
+        std::fprintf(stderr, "the year's result differs from the floor's %s\n", qPrintable(yearMovement.toText()));
+        return false;
+    }
+
     Step steps[] = {
         {"trial", [&] { trialRows(m); }, {}, {}},
         {"balance", [&] { balanceRows(m); }, {}, {}},
@@ -102,6 +132,15 @@ bool runOne(int years, int runs)
          [&] {
              ReportFillAndShow(QStringLiteral("TBRelCaixa"), cashRows(m), reports::ARCaixa(),
                                ReportSource::query(reports::ARCaixaQuery()));
+         },
+         {}, {}},
+        {"statistics", [&] { statistics(ano); }, {}, {}},
+        {"statistics+print",
+         [&] {
+             ReportFillAndShow(QStringLiteral("TBRelEstatisticas"),
+                               {statisticsRow(ano, DadosIgreja{}, QStringLiteral("IGREJA"), statistics(ano))},
+                               reports::AREstatistica(),
+                               ReportSource::query(QStringLiteral("SELECT * FROM TBRelEstatisticas")));
          },
          {}, {}},
     };
@@ -139,7 +178,7 @@ bool runOne(int years, int runs)
         std::printf("  %-14s %9.2f ms %8.2fx\n", s.name, median(s.ms), ratio);
     }
     if (years >= 10)
-        std::printf("  (target: each statement of one month <= 3x the floor at 10 years: %s)\n",
+        std::printf("  (target: each statement of one month and the year's statistics <= 3x the floor at 10 years: %s)\n",
                     withinTarget ? "met" : "NOT met");
     return true;
 }
@@ -153,7 +192,7 @@ int main(int argc, char **argv)
     ScriptedPlatform scripted;
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 9);
-    std::printf("Financial statements of one month, median of %d interleaved runs; ratio to the floor (the cash "
+    std::printf("Financial statements of one month and the presbytery statistics of a year, median of %d interleaved runs; ratio to the floor (the cash "
                 "book's balances by one plain SQLite query over integer centavos, every row)\n",
                 options.runs);
     for (const int years : options.sizes)

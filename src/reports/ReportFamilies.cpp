@@ -2,6 +2,6 @@
 
 void attachReportFamilies(USRRelatorios_Impressao &window)
 {
-    for (auto attach : {attachFinancialStatements, attachTitheReports})
+    for (auto attach : {attachFinancialStatements, attachTitheReports, attachPresbyteryReports})
         attach(window);
 }

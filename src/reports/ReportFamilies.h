@@ -10,3 +10,6 @@ void attachFinancialStatements(USRRelatorios_Impressao &window);
 
 // The tithes and offerings report of a congregation and the tither's fidelity certificate.
 void attachTitheReports(USRRelatorios_Impressao &window);
+
+// The presbytery statistics form and the pastoral support statement.
+void attachPresbyteryReports(USRRelatorios_Impressao &window);
