@@ -11,6 +11,9 @@ ReportLayout DRSustento()
 {
     ReportLayout layout;
     layout.caption = QStringLiteral("Sustento Pastoral");
+    // The 41 lines and the frame fit one A4 page only with narrower top and bottom margins.
+    layout.margins.top = 567;
+    layout.margins.bottom = 500;
     const QString tahoma = QStringLiteral("Tahoma");
     const Font footerFont{QStringLiteral("Arial"), 8.25};
     layout.reportHeader = {1515,

@@ -169,6 +169,7 @@ TEST_F(StatisticsWindowTest, TheSupportStatementSumsTheMonthOfOnePastor)
     press("CMSustento");
     ASSERT_EQ(scripted.modalWindows, QStringList{"ReportViewer"}) << scripted.boxTexts().join("|").toStdString();
     EXPECT_EQ(pages.caption, "Sustento Pastoral");
+    EXPECT_EQ(pages.pages.size(), 1);
     const QString b15(15, ' '), b30(30, ' '), b10(10, ' ');
     EXPECT_EQ(sustentoLines(),
               QStringList({"SÍNODO NORTE|-",
