@@ -1,8 +1,8 @@
 // Times the reports on a synthetic church of 1 and 10 years against the cash book's floor: the three
-// financial statements of one month and the budget execution of the last year, each computed alone
-// and printed (the report table filled and paginated), and every report as the user makes it, from
-// the press of its button in its window to its viewer open (the page model built and its first page
-// drawn).
+// financial statements of one month, the budget execution and the presbytery statistics of the last
+// year, each computed alone and printed (the report table filled and paginated), and every report as
+// the user makes it, from the press of its button in its window to its viewer open (the page model
+// built and its first page drawn).
 //
 //   reports_bench [years ...] [--runs N]
 #include "BenchFloor.h"
@@ -17,7 +17,10 @@
 #include "db/Module1.h"
 #include "reports/BudgetExecution.h"
 #include "reports/FinancialStatements.h"
+#include "reports/PresbyteryStatistics.h"
+#include "reports/ReportWindowState.h"
 #include "reports/StatementLayouts.h"
+#include "reports/StatisticsForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +77,15 @@ QList<ReportRow> executionRows(const QString &ano)
 {
     const BudgetExecution e = computed([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, ano); });
     return budgetExecutionRows(Church, Grouping::ByAccount, ano, e);
+}
+
+DadosEstatisticas statistics(const QString &ano)
+{
+    return computed([&](Connection &db) {
+        DadosEstatisticas d = LoadRelatoriosEstatisticas(db, ano, followingYear(ano));
+        deriveStatisticsTotals(d, budgetedOpeningBalance(db, ano));
+        return d;
+    });
 }
 
 struct Step {
@@ -198,6 +210,22 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
         return false;
     }
 
+    // The statistics' year: its receipts less its expenses are the floor's movement of that year.
+    ConnectDB();
+    GlobalConnection().execute(QStringLiteral("INSERT INTO TBOrcamento (ano, conta, tipo, valor, subconta, "
+                                              "Classificacao, ID) SELECT ?, conta, tipo, '1.000,00', subconta, "
+                                              "Classificacao, ID FROM TBContas"),
+                               {QString::number(church.lastDay.year() + 1)});
+    FechaDB();
+    const DadosEstatisticas figures = statistics(lastYear);
+    const QDate afterAll = church.lastDay.addDays(1);
+    const Money yearMovement = floorBalances(floorDb, QDate(church.lastDay.year(), 1, 1), church.lastDay).total -
+                               floorBalances(floorDb, afterAll, afterAll).total;
+    if (figures[QStringLiteral("receitaanual")] - figures[QStringLiteral("despesaanual")] != yearMovement) {
+        std::fprintf(stderr, "the year's result differs from the floor's %s\n", qPrintable(yearMovement.toText()));
+        return false;
+    }
+
     Step steps[] = {
         {"trial", [&] { trialRows(m); }, {}, {}},
         {"balance", [&] { balanceRows(m); }, {}, {}},
@@ -215,6 +243,15 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
         {"execution", [&] { executionRows(lastYear); }, {}, {}},
         {"execution+print",
          [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); }, {}, {}},
+        {"statistics", [&] { statistics(lastYear); }, {}, {}},
+        {"statistics+print",
+         [&] {
+             ReportFillAndShow(QStringLiteral("TBRelEstatisticas"),
+                               {statisticsRow(lastYear, DadosIgreja{}, QStringLiteral("IGREJA"), statistics(lastYear))},
+                               reports::AREstatistica(),
+                               ReportSource::query(QStringLiteral("SELECT * FROM TBRelEstatisticas")));
+         },
+         {}, {}},
     };
 
     scripted.fixedNow = QDateTime(QDate(church.lastDay.year(), 6, 15), QTime(10, 0));
@@ -283,7 +320,7 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
         printLine(s.name, s.ms, s.ratios);
     }
     if (years >= 10)
-        std::printf("  (target: each statement of one month <= 3x the floor at 10 years: %s)\n",
+        std::printf("  (target: each statement of one month, the year's execution and statistics <= 3x the floor at 10 years: %s)\n",
                     withinTarget ? "met" : "NOT met");
     std::printf("  from the button to the viewer:\n");
     for (size_t i = 0; i < reports.size(); ++i)

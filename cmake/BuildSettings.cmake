@@ -6,6 +6,8 @@ set(SUPPORT_CHAT_URL "https://wa.me/5511900000000" CACHE STRING "Support chat ad
 set(DOWNLOAD_URL "https://www.dunvarrick.com.br/downloads" CACHE STRING "Download page address")
 set(VOUCHER_HOST "https://www.supremoconcilio.org.br" CACHE STRING "Host of the national council's payment-voucher page")
 set(DENOMINATION_NAME "IGREJA PRESBITERIANA NACIONAL" CACHE STRING "National denomination's name")
+set(DENOMINATION_INITIALS "IPN" CACHE STRING "National denomination's initials (presbytery statistics form)")
+set(DENOMINATION_ADJECTIVE "PRESBITERIANA" CACHE STRING "National denomination's adjective (presbytery statistics form)")
 set(CALCULATOR_PROGRAM "gnome-calculator" CACHE STRING "Calculator program")
 set(FIRST_USER_NAME "ADMINISTRADOR" CACHE STRING "First user of the delivered database")
 set(FIRST_USER_PASSWORD "12345678" CACHE STRING "Initial password of the first user (stored hashed)")

@@ -53,7 +53,22 @@ inline const QString OutrasDespesas = QStringLiteral("OUTRAS DESPESAS");
 inline const QString Missoes = QStringLiteral("MISSOES");
 inline const QString SustentoPastoral = QStringLiteral("SUSTENTO PASTORAL");
 inline const QString Evangelismo = QStringLiteral("EVANGELISMO"); // only the evangelists' accounts
+// Read by the presbytery statistics alone: no window writes them, accounts of the delivered chart
+// or of an older version may carry them.
+inline const QString ReceitasAplicacoesFinanceiras = QStringLiteral("RECEITAS DE APLICAÇÕES FINANCEIRAS");
+inline const QString EmprestimosVeskQuorl = QStringLiteral("EMPRESTIMOS VESK/QUORL"); // loans received
+inline const QString Parcerias = QStringLiteral("PARCERIAS");
+inline const QString MissoesSede = QStringLiteral("MISSOES SEDE");
+inline const QString EmprestimosPagosQorl = QStringLiteral("EMPRESTIMOS PAGOS QORL"); // loans repaid
+inline const QString VerbaPresbiterial = QStringLiteral("VERBA PRESBITERIAL");
+inline const QString SaldoProximoAno = QStringLiteral("SALDO PARA O PRÓXIMO ANO");
 } // namespace ClassificacaoConta
+
+// Accounts found by exactly these names (the national council's tenth is tithes::CouncilAccount).
+namespace ContaFixa {
+inline const QString SaldoAnoAnterior = QStringLiteral("SALDO ANO ANTERIOR"); // the budget's carried balance
+inline const QString VerbaPresbiterial = QStringLiteral("VERBA PRESBITERIAL"); // the presbytery's allotment
+} // namespace ContaFixa
 
 // A fixed text that ends in a blank followed directly by a person's or a congregation's name
 // ("DIZIMOS " + "SEDE" gives "DIZIMOS SEDE").

@@ -2,6 +2,6 @@
 
 void attachReportFamilies(USRRelatorios_Impressao &window)
 {
-    for (auto attach : {attachFinancialStatements, attachTitheReports, attachBudgetReports})
+    for (auto attach : {attachFinancialStatements, attachTitheReports, attachBudgetReports, attachPresbyteryReports})
         attach(window);
 }

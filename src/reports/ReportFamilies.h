@@ -13,3 +13,6 @@ void attachTitheReports(USRRelatorios_Impressao &window);
 
 // The annual budget report, the budget execution report and the one-account budget check.
 void attachBudgetReports(USRRelatorios_Impressao &window);
+
+// The presbytery statistics form and the pastoral support statement.
+void attachPresbyteryReports(USRRelatorios_Impressao &window);

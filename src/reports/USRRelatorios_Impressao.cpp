@@ -419,9 +419,9 @@ void USRRelatorios_Impressao::refreshChurchNames()
     state_.dadosIgreja.presbiterio = txtpresbiterio->text();
 }
 
-void USRRelatorios_Impressao::loadigreja()
+bool USRRelatorios_Impressao::loadigreja()
 {
-    trapErrors(Label, QStringLiteral("loadigreja"), [this](int &line) {
+    return trapErrors(Label, QStringLiteral("loadigreja"), [this](int &line) {
         line = 10;
         const std::optional<Row> church = lastChurchRow();
         if (!church)

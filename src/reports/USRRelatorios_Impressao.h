@@ -37,8 +37,8 @@ public:
     // Re-reads the synod, presbytery and church names into their boxes and the first two into
     // DadosIgreja (the last church row). Failures are raised.
     void refreshChurchNames();
-    // loadigreja: the church record into DadosIgreja and txtigreja.
-    void loadigreja();
+    // loadigreja: the church record into DadosIgreja and txtigreja. False when it failed (and reported).
+    bool loadigreja();
     // The reset every report button runs first: the designed width, the budget check's list hidden,
     // its boxes and account emptied.
     void falsos();
