@@ -193,7 +193,8 @@ TEST_F(PaginatorTest, ATextUsesTheRoomOfTheEmptyItemsBesideIt)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QList<int> widths;
-        for (const PageText &t : paginate(layout, {c.row}).pages[0].texts)
+        const PageModel model = paginate(layout, {c.row});
+        for (const PageText &t : model.pages[0].texts)
             widths << t.box.width;
         EXPECT_EQ(widths, c.widths);
     }
