@@ -64,6 +64,24 @@ QList<NamedKey> namedKeys(const Rows &rows, const QString &column)
     return list;
 }
 
+// True when the class named in the form (picked, or typed) is a class of the other type only.
+bool classOnlyOfOtherType(Connection &connection, const AccountForm &form)
+{
+    const QString other = form.tipo == TipoDC::Debito ? TipoDC::Credito : TipoDC::Debito;
+    if (form.pickedClass) {
+        const std::optional<SubContaRow> picked = classByKey(connection, *form.pickedClass);
+        return picked && picked->tipo == other;
+    }
+    bool ofOther = false;
+    for (const Row &row :
+         connection.query(QStringLiteral("SELECT tipo FROM TBSubContas WHERE subconta = ?"), {form.classText})) {
+        if (row[QStringLiteral("tipo")] == form.tipo)
+            return false;
+        ofOther = ofOther || row[QStringLiteral("tipo")] == other;
+    }
+    return ofOther;
+}
+
 void requireOneRow(int changed, qint64 key)
 {
     if (changed != 1)
@@ -128,7 +146,9 @@ std::variant<Refusal, ContaRow> prepareNewAccount(Connection &connection, const 
     }
     const std::optional<SubContaRow> subconta = resolveClass(connection, form.classText, form.pickedClass, form.tipo);
     if (!subconta)
-        return refusal(AccountMessages::UnknownClass, FocusField::Class);
+        return refusal(classOnlyOfOtherType(connection, form) ? AccountMessages::classOfOtherType(form.tipo)
+                                                              : AccountMessages::UnknownClass,
+                       FocusField::Class);
     row.tipo = subconta->tipo;
     row.subconta = subconta->subconta;
     row.vinculo = subconta->vinculo;
@@ -193,6 +213,16 @@ QList<NamedKey> pastorChoices(Connection &connection)
 QString pastorCongregation(Connection &connection, qint64 pastorKey)
 {
     return storedText(connection.scalar(QStringLiteral("SELECT Campo FROM TBPastores WHERE Codigo = ?"), {pastorKey}));
+}
+
+QString AccountMessages::classOfOtherType(const QString &accountTipo)
+{
+    const bool debit = accountTipo == TipoDC::Debito;
+    const QString account = debit ? QStringLiteral("DÉBITO") : QStringLiteral("CRÉDITO");
+    const QString other = debit ? QStringLiteral("CRÉDITO") : QStringLiteral("DÉBITO");
+    return QStringLiteral("Este Enquadramento é de %1, e a conta foi marcada como de %2.\n"
+                          "Escolha um enquadramento de %2 ou marque %1.")
+        .arg(other, account);
 }
 
 QStringList optionsForPick(const QString &id, const QString &classificacao)

@@ -77,6 +77,8 @@ inline const QString Duplicate = QStringLiteral("Já existe um conta cadastrada 
 inline const QString UnknownClass = QStringLiteral("Provavelmente você digitou o nome do Enquadramento.\n"
                                                    "Volte para a lista de enquadramentos e SELECIONE o "
                                                    "enquadramento desejado.");
+// The class named exists, but only as a class of the other type than the one ticked.
+QString classOfOtherType(const QString &accountTipo);
 } // namespace AccountMessages
 
 } // namespace accounts

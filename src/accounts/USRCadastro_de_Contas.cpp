@@ -130,8 +130,13 @@ void USRCadastro_de_Contas::buildControls()
         connect(option, &QRadioButton::clicked, this,
                 [this, n] { hidePastorFor(QStringLiteral("Option%1_Click").arg(n)); });
     }
-    connect(findChild<QRadioButton *>(PastoralSupportOption), &QRadioButton::clicked, this,
-            [this] { Option15_Click(); });
+    QRadioButton *pastoralSupport = findChild<QRadioButton *>(PastoralSupportOption);
+    connect(pastoralSupport, &QRadioButton::clicked, this, [this] { Option15_Click(); });
+    // The pastor list goes with "Sustento Pastoral": another category ticked, "Patrimônio" too, hides it.
+    connect(pastoralSupport, &QRadioButton::toggled, this, [this](bool ticked) {
+        if (!ticked)
+            hidePastor();
+    });
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(CBSubConta, qOverload<int>(&QComboBox::activated), this, [this](int index) { CBSubConta_Click(index); });
     connect(CBSubConta, &QComboBox::editTextChanged, this, [this] { CBSubconta_Change(); });
@@ -250,6 +255,14 @@ void USRCadastro_de_Contas::hidePastor()
     Combo1->hide();
     // A pastor picked for an account not made must not be taken by the next one.
     Combo1->setCurrentIndex(-1);
+    // Nor may "Sustento Pastoral" stay ticked without its list: the next registration would ask
+    // for a pastor that cannot be picked.
+    QRadioButton *pastoralSupport = findChild<QRadioButton *>(PastoralSupportOption);
+    if (pastoralSupport->isChecked()) {
+        pastoralSupport->setAutoExclusive(false);
+        pastoralSupport->setChecked(false);
+        pastoralSupport->setAutoExclusive(true);
+    }
 }
 
 void USRCadastro_de_Contas::Option15_Click()
@@ -486,6 +499,9 @@ void USRCadastro_de_Contas::LstContas_ItemClick(ListItem *item)
         CBNome->setEditText(item->text(ColConta));
         line = 30;
         const QString tipo = item->text(ColTipo);
+        // The pastor list is hidden first, so that a pastoral-support account shows its option
+        // while it is changed or deleted; "Limpar" unticks it with the list.
+        hidePastor();
         line = 40;
         // Each option unticks only the others of its own frame.
         for (const QString &option : optionsForPick(item->text(ColID), item->text(ColClassificacao)))
@@ -503,8 +519,6 @@ void USRCadastro_de_Contas::LstContas_ItemClick(ListItem *item)
         }
         line = 60;
         CBSubConta->setEditText(item->text(ColSubconta));
-        line = 70;
-        hidePastor();
     });
 }
 

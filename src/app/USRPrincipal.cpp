@@ -7,6 +7,7 @@
 #include "common/ImageButton.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -62,7 +63,7 @@ USRPrincipal::USRPrincipal(qint64 userCodigo, const QString &user, QWidget *pare
     setObjectName(QStringLiteral("USRPrincipal"));
     setWindowTitle(QStringLiteral("Bressomirel Gerenciador Financeiro"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(twips(20370), twips(10545));
+    resize(QSize(twips(20370), twips(10545)).boundedTo(LargestWindowArea));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);

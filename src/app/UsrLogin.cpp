@@ -7,6 +7,7 @@
 #include "common/Password.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -55,7 +56,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("UsrLogin"));
     setWindowTitle(QStringLiteral("Bressomirel Gerenciador Financeiro - LOGIN"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFixedSize(twips(20370), twips(10560));
+    setFixedSize(QSize(twips(20370), twips(10560)).boundedTo(LargestWindowArea));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *panel = new QFrame(this);

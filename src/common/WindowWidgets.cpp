@@ -42,7 +42,7 @@ void makeFixedWindow(QDialog *window, const QString &name, const QString &captio
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowFlags(kind | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(twips(sizeTwips.width()), twips(sizeTwips.height()));
+    window->setFixedSize(QSize(twips(sizeTwips.width()), twips(sizeTwips.height())).boundedTo(LargestWindowArea));
     keepOpenOnEscape(window);
 }
 
@@ -59,14 +59,31 @@ void disconnectChildren(QWidget *window)
         child->disconnect(window);
 }
 
+namespace {
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+} // namespace
+
+QSize windowRoom(const QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return LargestWindowArea;
+    return screen->availableGeometry().size() - QSize(2 * WindowBorder, TitleBarHeight + 2 * WindowBorder);
+}
+
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(window);
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    window->move(area.left() + (area.width() - window->width()) / 2,
-                 area.top() + (area.height() - window->height()) / 2);
+    // The window's position is that of its frame, which holds the title bar and the borders.
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size() + QSize(2 * WindowBorder, TitleBarHeight + 2 * WindowBorder);
+    window->move(area.left() + qMax(0, (area.width() - outer.width()) / 2),
+                 area.top() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)

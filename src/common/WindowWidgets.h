@@ -23,8 +23,18 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+// What the desktop adds around a window: a title bar above and a border on every side.
+inline constexpr int TitleBarHeight = 30;
+inline constexpr int WindowBorder = 4;
+// The most a window may take on the smallest screen the program is made for: 1366x768 less a
+// 40-pixel taskbar, less its title bar and borders.
+inline constexpr QSize LargestWindowArea(1366 - 2 * WindowBorder, 768 - 40 - TitleBarHeight - 2 * WindowBorder);
+// The room of a window on its screen: the screen's free area less the title bar and borders.
+QSize windowRoom(const QWidget *window);
+
 // A fixed-size window without minimise and maximise buttons: its object name, caption and size
-// in twips. `kind` Qt::Tool keeps it out of the task bar. Escape does not close it (keepOpenOnEscape).
+// in twips, never more than LargestWindowArea. `kind` Qt::Tool keeps it out of the task bar.
+// Escape does not close it (keepOpenOnEscape).
 void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
                      Qt::WindowType kind = Qt::Dialog);
 
@@ -37,7 +47,7 @@ void keepOpenOnEscape(QDialog *window);
 // destroyed, and a list or box that reports that late change must not reach the half-destroyed window.
 void disconnectChildren(QWidget *window);
 
-// Puts the window in the middle of its screen: left = (screen width - window width) / 2, top likewise.
+// Puts the window, with its title bar and borders, in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);
 
 // A day picker showing "dd/MM/yyyy" with a calendar that drops down. Every day from the year 100

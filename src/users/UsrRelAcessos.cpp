@@ -9,6 +9,7 @@
 #include "users/AccessReport.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -105,8 +106,11 @@ UsrRelAcessos::UsrRelAcessos(QWidget *parent) : QDialog(parent)
     connect(filtro, &ImageButton::clicked, this, [this] { reloadFrom(QStringLiteral("filtro_Click")); });
     connect(DTPDataInicial, &QDateEdit::dateChanged, this,
             [this] { reloadFrom(QStringLiteral("DTPDataInicial_Change")); });
-    // The list always shows the period the pickers show: the end date reloads it too.
-    connect(dtpdatafinal, &QDateEdit::dateChanged, this, [this] { reloadFrom(QStringLiteral("dtpdatafinal_Change")); });
+    // A day clicked in either calendar reloads; the end date typed waits for a click or the filter.
+    connect(DTPDataInicial->calendarWidget(), &QCalendarWidget::clicked, this,
+            [this] { reloadFrom(QStringLiteral("dtpdatainicial_click")); });
+    connect(dtpdatafinal->calendarWidget(), &QCalendarWidget::clicked, this,
+            [this] { reloadFrom(QStringLiteral("dtpdatafinal_Click")); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });

@@ -78,7 +78,14 @@ TEST_F(AccountRulesTest, RegistrationChecksRunInOrder)
         {"a class that does not exist", [](AccountForm &f) { f.classText = QStringLiteral("CONCESSIONÁRIAS"); },
          AccountMessages::UnknownClass, FocusField::Class},
         {"a class of the other type", [](AccountForm &f) { f.classText = QStringLiteral("RECEITAS DIZIMÁVEIS SEDE"); },
-         AccountMessages::UnknownClass, FocusField::Class},
+         QStringLiteral("Este Enquadramento é de CRÉDITO, e a conta foi marcada como de DÉBITO.\n"
+                        "Escolha um enquadramento de DÉBITO ou marque CRÉDITO."),
+         FocusField::Class},
+        {"a debit class typed for a credit account",
+         [](AccountForm &f) { f.tipo = TipoDC::Credito; f.creditOption = QStringLiteral("Option3"); },
+         QStringLiteral("Este Enquadramento é de DÉBITO, e a conta foi marcada como de CRÉDITO.\n"
+                        "Escolha um enquadramento de CRÉDITO ou marque DÉBITO."),
+         FocusField::Class},
     };
     for (const Case &c : cases) {
         AccountForm form = validDebit();
@@ -131,7 +138,7 @@ TEST_F(AccountRulesTest, NewAccountTakesItsClassTypeAndBinding)
         << "typed by hand, two same-named classes of different congregations cannot be told apart";
 
     form.pickedClass = creditClass;
-    EXPECT_EQ(messageOf(prepareNewAccount(GlobalConnection(), form)), AccountMessages::UnknownClass)
+    EXPECT_EQ(messageOf(prepareNewAccount(GlobalConnection(), form)), AccountMessages::classOfOtherType(TipoDC::Debito))
         << "a picked class of the other type";
 }
 

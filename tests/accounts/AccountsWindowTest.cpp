@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -300,13 +301,68 @@ TEST_F(AccountsWindowTest, PastoralSupportNeedsAPastorAndTakesHisCongregation)
     EXPECT_EQ(r["vinculo"], QStringLiteral("VILA NOVA"));
     EXPECT_EQ(r["Pastor"], QStringLiteral("REV. PAULO"));
 
-    // Option15 stays ticked after the registration, but the pastor picked then is not taken again.
+    // The registration hides the pastor list and unticks its option with it: the pastor picked then
+    // is not taken again, and no pastor is asked for where none can be picked.
+    EXPECT_TRUE(box("Combo1")->isHidden());
+    EXPECT_EQ(checkedIn("Frame3"), "");
     typeInto(box("CBNome"), QStringLiteral("OUTRO SUSTENTO"));
     option("Option1")->click();
     typeInto(box("CBSubConta"), QStringLiteral("SUSTENTO PASTORAL"));
-    ASSERT_TRUE(option("Option15")->isChecked());
     button("Cadastra")->click();
-    EXPECT_EQ(scripted.boxes.last().request.text, QStringLiteral("Você deve definir o Pastor."));
+    EXPECT_EQ(scripted.boxes.last().request.text, QStringLiteral("Você deve definir o tipo da conta de DÉBITO."));
+}
+
+// "Sustento Pastoral" is ticked exactly while its pastor list shows, whatever hid the list.
+TEST_F(AccountsWindowTest, ThePastorListGoesWithItsOption)
+{
+    addPastor(QStringLiteral("REV. PAULO"), Sede);
+    addAccount(QStringLiteral("SUSTENTO REV. PAULO"), "D", QStringLiteral("SUSTENTO PASTORAL SEDE"),
+               QStringLiteral("SUSTENTO PASTORAL"), QStringLiteral("CX"));
+    struct Case {
+        const char *label;
+        std::function<void()> hide;
+        QString debitLeft; // the option the debit frame keeps
+    };
+    const QList<Case> cases = {
+        {"a pastoral-support row picked, then Limpar",
+         [this] {
+             pickRow(QStringLiteral("SUSTENTO REV. PAULO"));
+             EXPECT_TRUE(option("Option15")->isChecked()) << "the picked account's category";
+             button("Limpa")->click();
+         },
+         ""},
+        {"another row picked, then Limpar",
+         [this] {
+             pickRow(QStringLiteral("ÁGUA SEDE"));
+             button("Limpa")->click();
+         },
+         "Option12"},
+        {"Limpar alone", [this] { button("Limpa")->click(); }, ""},
+        {"Patrimônio chosen", [this] { option("Option9")->click(); }, "Option9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        open();
+        typeInto(box("CBNome"), QStringLiteral("NOVA CONTA"));
+        option("Option1")->click();
+        option("Option15")->click();
+        ASSERT_FALSE(box("Combo1")->isHidden());
+        c.hide();
+        EXPECT_TRUE(box("Combo1")->isHidden());
+        EXPECT_TRUE(control<QLabel>(*window, "LabelPastor")->isHidden());
+        EXPECT_EQ(checkedIn("Frame3"), c.debitLeft);
+
+        scripted.boxes.clear();
+        typeInto(box("CBNome"), QStringLiteral("NOVA CONTA"));
+        option("Option1")->click();
+        pickText(box("CBSubConta"), Concessionarias);
+        button("Cadastra")->click();
+        ASSERT_FALSE(scripted.boxes.isEmpty());
+        EXPECT_EQ(scripted.boxes.last().request.text,
+                  c.debitLeft.isEmpty() ? QStringLiteral("Você deve definir o tipo da conta de DÉBITO.")
+                                        : QStringLiteral("Cadastro da Conta NOVA CONTA efetuado com sucesso."));
+        exec(QStringLiteral("DELETE FROM TBContas WHERE conta = 'NOVA CONTA'"));
+    }
 }
 
 TEST_F(AccountsWindowTest, RowPickFillsTheFieldsAndTicksTheOptions)

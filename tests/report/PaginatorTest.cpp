@@ -167,6 +167,39 @@ TEST_F(PaginatorTest, FieldsFindTheirColumnIgnoringCaseAndNullPrintsNothing)
     }
 }
 
+// A left-aligned text takes the room of the items to its right on its line that print nothing, up
+// to the first that prints; a text aligned otherwise, and every text of a full line, keeps its box.
+TEST_F(PaginatorTest, ATextUsesTheRoomOfTheEmptyItemsBesideIt)
+{
+    ReportLayout layout;
+    layout.detail = {300, {Field{QStringLiteral("a"), {0, 0, 3000, 300}},
+                           Field{QStringLiteral("b"), {3100, 0, 2000, 300}},
+                           Label{QString(), {5200, 0, 1000, 300}},
+                           Field{QStringLiteral("c"), {6300, 0, 2000, 300}},
+                           Field{QStringLiteral("d"), {8400, 0, 1500, 300}, {}, Align::Right},
+                           Field{QStringLiteral("e"), {0, 300, 9900, 300}}}};
+    const struct {
+        const char *name;
+        Row row;
+        QList<int> widths; // of the texts printed, left to right
+    } cases[] = {
+        {"every column printed, the empty label lent", row({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}}), {3000, 3100, 2000, 1500}},
+        {"the first column alone: the whole line", row({{"a", "IGREJA PRESBITERIANA"}}), {9900}},
+        {"empty neighbours up to a printed one", row({{"a", "A"}, {"b", ""}, {"c", "C"}}), {6200, 3600}},
+        {"an empty label and column passed over", row({{"b", "B"}, {"d", "D"}}), {5200, 1500}},
+        {"a right-aligned text keeps its box", row({{"d", "D"}}), {1500}},
+        {"the line below is not a neighbour", row({{"c", "C"}, {"e", "E"}}), {3600, 9900}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<int> widths;
+        const PageModel model = paginate(layout, {c.row});
+        for (const PageText &t : model.pages[0].texts)
+            widths << t.box.width;
+        EXPECT_EQ(widths, c.widths);
+    }
+}
+
 TEST_F(PaginatorTest, PrintDateIsTodayInTheLongForm)
 {
     ReportLayout layout;

@@ -71,7 +71,7 @@ TEST(ReportPainter, LayoutFontsAreReplacedByInstalledFamilies)
     }
 }
 
-TEST(ReportPainter, TextIsAlignedAndClippedToItsBox)
+TEST(ReportPainter, TextIsAlignedAndKeptInsideItsBox)
 {
     const Box box{1500, 1500, 3000, 300}; // pixels 100 to 300 across, 100 to 120 down
     const QString longText = QStringLiteral("UM TEXTO MUITO MAIS LARGO DO QUE A CAIXA QUE O RECEBE NA PÁGINA");
@@ -84,7 +84,7 @@ TEST(ReportPainter, TextIsAlignedAndClippedToItsBox)
         {"left", "TOTAL", Align::Left, 100, 102, 120, 150},
         {"right", "TOTAL", Align::Right, 250, 280, 297, 299},
         {"centre", "TOTAL", Align::Centre, 175, 190, 210, 225},
-        {"clipped", longText, Align::Left, 100, 102, 295, 299},
+        {"cut, ending in an ellipsis short of the edge", longText, Align::Left, 100, 102, 280, 299},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

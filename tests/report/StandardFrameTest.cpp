@@ -101,7 +101,7 @@ TEST_F(StandardFrameTest, DetailLinePlacesEachColumnAtItsLeftEdge)
         QString text;
         int left, top, width;
     } cases[] = {
-        {"SÍNODO CENTRAL", 0, 0, 3285}, {"CONGREGAÇÃO", 0, 4 * 270, 3285}, {"E.MAIL", 3390, 4 * 270, 2970},
+        {"SÍNODO CENTRAL", 0, 0, 10140}, // a heading alone on its line takes the whole line {"CONGREGAÇÃO", 0, 4 * 270, 3285}, {"E.MAIL", 3390, 4 * 270, 2970},
         {"TELEFONE", 6420, 4 * 270, 1830}, {"CIDADE", 8310, 4 * 270, 1830}, {"SÃO PAULO", 8310, 5 * 270, 1830},
     };
     for (const auto &c : cases) {

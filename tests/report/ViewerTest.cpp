@@ -1,12 +1,14 @@
 #include "ReportTestSupport.h"
 #include "support/ScriptedPlatformTest.h"
 
+#include "common/WindowWidgets.h"
 #include "common/report/ReportViewer.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +88,17 @@ TEST_F(ViewerTest, SinglePageLeavesNavigationDisabled)
         EXPECT_EQ(pageShown(viewer), QStringLiteral("1 de 1"));
         for (const char *b : {"cmdPrimeira", "cmdAnterior", "cmdProxima", "cmdUltima"})
             EXPECT_FALSE(enabled(viewer, b)) << b;
+    });
+    showReport(pages(1));
+}
+
+// The viewer, title bar and borders included, stays inside the screen's free area.
+TEST_F(ViewerTest, FitsItsScreenWithItsTitleBar)
+{
+    scripted.modalHandlers.enqueue([&](QDialog *viewer) {
+        const QRect free = viewer->screen()->availableGeometry();
+        EXPECT_LE(viewer->width() + 2 * WindowBorder, free.width());
+        EXPECT_LE(viewer->height() + TitleBarHeight + 2 * WindowBorder, free.height());
     });
     showReport(pages(1));
 }

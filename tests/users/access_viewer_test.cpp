@@ -2,7 +2,9 @@
 
 #include "app/ModuleTable.h"
 
+#include <QCalendarWidget>
 #include <QHeaderView>
+#include <QTest>
 
 namespace {
 
@@ -150,17 +152,34 @@ TEST_F(AccessViewerTest, ChoosingAnOptionFollowsTheChoiceNotThePicks)
     EXPECT_TRUE(find<QComboBox>("CBUsuario")->isEnabled());
 }
 
-TEST_F(AccessViewerTest, EitherDateChangedReloadsByTheChosenOption)
+// The start date reloads as it changes; the end date changed from the keyboard waits for a click
+// on a day of either calendar, or for the filter button.
+TEST_F(AccessViewerTest, TheStartDateReloadsAtOnceTheEndDateOnAClick)
 {
     open();
     choose("Option2");
     pickIn("CBFormulario", Inicio);
-    find<QDateEdit>("dtpdatafinal")->setDate(QDate(2026, 3, 10));
-    EXPECT_EQ(list()->rowCount(), 0); // the start date is still 15/11/2026
-    find<QDateEdit>("DTPDataInicial")->setDate(QDate(2026, 3, 1));
-    EXPECT_EQ(keys(), keysOf({first, last}));
-    find<QDateEdit>("dtpdatafinal")->setDate(QDate(2026, 3, 11));
+    auto *start = find<QDateEdit>("DTPDataInicial");
+    auto *end = find<QDateEdit>("dtpdatafinal");
+    start->setDate(QDate(2026, 3, 1));
+    const QStringList untilToday = keysOf({first, last, eleventh, october});
+    EXPECT_EQ(keys(), untilToday);
+
+    end->setDate(QDate(2026, 3, 11));
+    QTest::keyClick(end, Qt::Key_Down);
+    ASSERT_EQ(end->date(), QDate(2026, 3, 10));
+    EXPECT_EQ(keys(), untilToday) << "the end date typed";
+    Q_EMIT end->calendarWidget()->clicked(QDate(2026, 3, 10));
+    EXPECT_EQ(keys(), keysOf({first, last})) << "its day clicked, though unchanged";
+
+    end->setDate(QDate(2026, 3, 11));
+    Q_EMIT start->calendarWidget()->clicked(QDate(2026, 3, 1));
+    EXPECT_EQ(keys(), keysOf({first, last, eleventh})) << "the start date's day clicked";
+
+    end->setDate(QDate(2026, 12, 15));
     EXPECT_EQ(keys(), keysOf({first, last, eleventh}));
+    click("filtro");
+    EXPECT_EQ(keys(), untilToday);
 }
 
 TEST_F(AccessViewerTest, ClearingEmptiesTheListAndKeepsPorModulo)

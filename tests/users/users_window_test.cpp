@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <functional>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -171,6 +172,38 @@ TEST_F(UsersWindowTest, PickingANameShowsItsRightsAndTheChosenModeStays)
     // The stored password never reaches a widget.
     for (QLineEdit *edit : window->findChildren<QLineEdit *>())
         EXPECT_NE(edit->text(), "x") << edit->objectName().toStdString();
+}
+
+// A registered name typed in full is still typing: leaving the box or pressing Enter keeps the boxes
+// the user ticked and the whole list, where a pick would show that user's rights alone.
+TEST_F(UsersWindowTest, TypingARegisteredNameAndLeavingIsNoPick)
+{
+    insertUser("CAIO", "x", {"igreja"});
+    struct Case {
+        const char *how;
+        std::function<void()> finish;
+        bool leaves; // Enter ends the typing in place
+    };
+    const QList<Case> cases = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, true},
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"a click on a password box", [this] { box("txtsenha")->setFocus(Qt::MouseFocusReason); }, true},
+        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        openShown();
+        check("ChkCaixa")->setChecked(true);
+        nameBox()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(nameBox()->lineEdit(), "CAIO");
+        c.finish();
+        QApplication::processEvents();
+        EXPECT_EQ(focusedName() == "CBNome", !c.leaves);
+        EXPECT_TRUE(check("ChkCaixa")->isChecked());
+        EXPECT_FALSE(check("ChkIgreja")->isChecked());
+        EXPECT_EQ(list()->rowCount(), 2);
+        EXPECT_EQ(nameBox()->currentText(), "CAIO");
+    }
 }
 
 TEST_F(UsersWindowTest, ClickingTheHeaderSortsTheKeysAsTextThenReverses)

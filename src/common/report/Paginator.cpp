@@ -3,6 +3,8 @@
 #include "common/Platform.h"
 #include "common/Calendar.h"
 
+#include <limits>
+
 namespace report {
 
 QSize pageSizeInTwips(const QPageSize &pageSize, QPageLayout::Orientation orientation)
@@ -13,6 +15,52 @@ QSize pageSizeInTwips(const QPageSize &pageSize, QPageLayout::Orientation orient
 }
 
 namespace {
+
+bool onOneLine(const Box &a, const Box &b)
+{
+    return a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// A left-aligned text may use the room of the items to its right on its line that print nothing,
+// up to the first that prints: a heading given in a line's first column (the church's name, its
+// synod) is not cut at that column's width, and no text runs into another.
+Box roomOnItsLine(const Section &section, const Field &field, const Row &row)
+{
+    Box box = field.box;
+    if (field.align != Align::Left)
+        return box;
+    const int ownRight = box.left + box.width;
+    int stop = std::numeric_limits<int>::max();
+    QList<Box> unprinted;
+    for (const Item &item : section.items) {
+        Box other;
+        bool prints = false;
+        if (const auto *neighbour = std::get_if<Field>(&item)) {
+            other = neighbour->box;
+            prints = !row.text(neighbour->column).isEmpty();
+        } else if (const auto *label = std::get_if<Label>(&item)) {
+            other = label->box;
+            prints = !label->text.isEmpty();
+        } else if (const auto *date = std::get_if<PrintDate>(&item)) {
+            other = date->box;
+            prints = true;
+        } else {
+            continue;
+        }
+        if (other.left < ownRight || !onOneLine(box, other))
+            continue;
+        if (prints)
+            stop = qMin(stop, other.left);
+        else
+            unprinted.append(other);
+    }
+    int right = ownRight;
+    for (const Box &other : unprinted)
+        if (other.left + other.width <= stop)
+            right = qMax(right, other.left + other.width);
+    box.width = right - box.left;
+    return box;
+}
 
 class Paginator {
 public:
@@ -93,7 +141,7 @@ private:
             if (const auto *label = std::get_if<Label>(&item)) {
                 addText(label->text, label->box, label->font, label->align);
             } else if (const auto *field = std::get_if<Field>(&item)) {
-                addText(row.text(field->column), field->box, field->font, field->align);
+                addText(row.text(field->column), roomOnItsLine(section, *field, row), field->font, field->align);
             } else if (const auto *date = std::get_if<PrintDate>(&item)) {
                 addText(printDate_, date->box, date->font, date->align);
             } else if (const auto *rule = std::get_if<Rule>(&item)) {

@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "common/report/ReportPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -101,7 +102,10 @@ void paintPage(QPainter &painter, const Page &page, double pixelsPerTwip)
         const QRectF rect = deviceRect(text.box, pixelsPerTwip);
         painter.setClipRect(rect);
         painter.setFont(deviceFont(text.font, pixelsPerTwip));
-        painter.drawText(rect, alignmentFlags(text.align) | Qt::AlignTop | Qt::TextSingleLine, text.text);
+        // A text wider than its box ends in "…" rather than in half a letter against the next column.
+        const QString shown =
+            QFontMetricsF(painter.font(), painter.device()).elidedText(text.text, Qt::ElideRight, rect.width());
+        painter.drawText(rect, alignmentFlags(text.align) | Qt::AlignTop | Qt::TextSingleLine, shown);
     }
     painter.restore();
 }

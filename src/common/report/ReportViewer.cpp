@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/Platform.h"
+#include "common/WindowWidgets.h"
 #include "common/report/ReportPainter.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,8 +79,7 @@ ReportViewer::ReportViewer(PageModel model, QWidget *parent) : QDialog(parent), 
     connect(pdfButton, &QToolButton::clicked, this, &ReportViewer::savePdf);
     connect(closeButton, &QToolButton::clicked, this, &QDialog::accept);
 
-    const QSize room = screen() ? screen()->availableGeometry().size() : QSize(900, 1000);
-    resize(qMin(900, room.width()), qMin(1000, room.height()));
+    resize(QSize(900, 1000).boundedTo(windowRoom(this)));
     refresh();
 }
 
