@@ -151,6 +151,9 @@ std::vector<Press> presses()
         {"lista de congregações", "congregação", "Imprimir"},
         {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE")},
         {"orçamento em branco", "orçamento", "Imprimir"},
+        {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta")},
+        {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta")},
+        {"estatísticas ao presbitério", "relatórios", "CMPresbiterio"},
     };
 }
 

@@ -104,11 +104,9 @@ TEST_F(ReportWindowTest, OpeningOnALeapFebruarySetsEveryPickerAndList)
     EXPECT_FALSE(find<QRadioButton>("OptionConta")->isChecked());
     EXPECT_FALSE(find<QRadioButton>("OptionEnqu")->isChecked());
     EXPECT_FALSE(find<ImageButton>("VerBalanco")->isEnabled());
-    for (const char *built : {"CMBalancete", "CMBalancoAnual", "CmCaixa", "CMDizimos", "CMFidelidade", "CMSustento",
-                              "CMPresbiterio"})
-        EXPECT_TRUE(find<ImageButton>(built)->isEnabled()) << built;
-    for (const char *later : {"CmOrçamento", "CMExecucao"})
-        EXPECT_FALSE(find<ImageButton>(later)->isEnabled()) << later;
+    for (const char *report : {"CMBalancete", "CMBalancoAnual", "CmCaixa", "CMDizimos", "CMFidelidade", "CMSustento",
+                               "CMPresbiterio", "CmOrçamento", "CMExecucao"})
+        EXPECT_TRUE(find<ImageButton>(report)->isEnabled()) << report;
     auto *pastors = find<QComboBox>("CBPastor");
     ASSERT_EQ(pastors->count(), 2);
     EXPECT_EQ(pastors->itemText(0), "ABEL");
