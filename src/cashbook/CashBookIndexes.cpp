@@ -12,7 +12,8 @@ struct IndexDefinition {
 
 // The balances group by the exact texts of tipo and origem and read the amount from the index
 // alone; the month lists and the month-name repair select by month name and year, and the month's
-// tithes are grouped in the order of their index.
+// tithes are grouped in the order of their index; the tithes report selects a congregation's year
+// or month.
 const QList<IndexDefinition> &cashBookIndexes()
 {
     static const QList<IndexDefinition> indexes = {
@@ -21,6 +22,7 @@ const QList<IndexDefinition> &cashBookIndexes()
         {"IxCaixaMes", "TBCaixa (mes, ano)"},
         {"IxDizimosMes", "TBDizimos (mes, ano, Data, conta COLLATE BINARY, subconta COLLATE BINARY, "
                          "Classificacao COLLATE BINARY, origem COLLATE BINARY, valor)"},
+        {"IxDizimosCongregacao", "TBDizimos (congregacao, ano, mes)"},
     };
     return indexes;
 }

@@ -4,6 +4,7 @@
 #include "common/Calendar.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
+#include "reports/CollatedSums.h"
 
 #include <algorithm>
 
@@ -20,39 +21,15 @@ void sortByName(QList<SummedLine> &lines)
 }
 }
 
-// The groups of one table, each under the name as the table first stores it. Rows are grouped by
-// the exact text, so that the scan never calls the names collation per row; the groups the
-// collation holds equal are then merged (a missing name never with a written one).
+// The groups of one table, each under the name as the table first stores it.
 QList<SummedLine> grouped(Connection &db, const QString &table, const QString &extraCondition, Grouping grouping,
                           const RowSelection &rows)
 {
-    const QString name = nameColumn(grouping);
-    const Rows groups = db.query(QStringLiteral("SELECT %1 AS name, %1 IS NULL AS missing, MIN(Codigo) AS first, "
-                                                "SUM(CENTAVOS(valor)) AS centavos FROM %2 WHERE %3%4 "
-                                                "GROUP BY %1 COLLATE BINARY ORDER BY first")
-                                     .arg(name, table, rows.condition, extraCondition),
-                                 rows.params);
-    struct Group {
-        SummedLine line;
-        bool missing;
-    };
-    QList<Group> merged;
-    for (const Row &g : groups) {
-        const SummedLine line{g[QStringLiteral("name")], Money::fromCentavos(g.integer(QStringLiteral("centavos")))};
-        const bool missing = g.integer(QStringLiteral("missing")) != 0;
-        const auto same = std::find_if(merged.begin(), merged.end(), [&](const Group &m) {
-            return m.missing == missing && sameName(m.line.name, line.name);
-        });
-        if (same == merged.end())
-            merged.append({line, missing});
-        else
-            same->line.amount = balanceAfter(same->line.amount, line.amount, {});
-    }
     QList<SummedLine> lines;
-    lines.reserve(merged.size());
-    for (const Group &m : merged)
-        lines.append(m.line);
-    sortByName(lines);
+    QList<CollatedSum> sums = collatedSums(db, table, {nameColumn(grouping)}, rows.condition + extraCondition, rows.params);
+    sortByNames(sums);
+    for (const CollatedSum &sum : sums)
+        lines.append({sum.names.first(), sum.amount});
     return lines;
 }
 

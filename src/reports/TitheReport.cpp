@@ -1,6 +1,6 @@
 #include "reports/TitheReport.h"
 
-#include "db/Connection.h"
+#include "reports/CollatedSums.h"
 
 namespace {
 
@@ -41,19 +41,17 @@ TitheReport titheReport(Connection &db, const TitheSelection &s)
     QVariantList params;
     const QString where = condition(s, params);
     TitheReport report;
-    for (const Row &g : db.query(QStringLiteral("SELECT conta, SUM(CENTAVOS(valor)) AS centavos FROM TBDizimos "
-                                                "WHERE %1 GROUP BY conta ORDER BY conta")
-                                     .arg(where),
-                                 params))
-        report.accounts.append({g[QStringLiteral("conta")], Money::fromCentavos(g.integer(QStringLiteral("centavos")))});
+    QList<CollatedSum> accounts = collatedSums(db, QStringLiteral("TBDizimos"), {QStringLiteral("conta")}, where, params);
+    sortByNames(accounts);
+    for (const CollatedSum &a : accounts)
+        report.accounts.append({a.names[0], a.amount});
     // A tither's rows on one account under two kind codes are two lines.
-    for (const Row &g : db.query(QStringLiteral("SELECT Dizimista, conta, SUM(CENTAVOS(valor)) AS centavos "
-                                                "FROM TBDizimos WHERE %1 GROUP BY Dizimista, conta, ID "
-                                                "ORDER BY Dizimista, conta, ID")
-                                     .arg(where),
-                                 params))
-        report.tithers.append({g[QStringLiteral("Dizimista")], g[QStringLiteral("conta")],
-                               Money::fromCentavos(g.integer(QStringLiteral("centavos")))});
+    QList<CollatedSum> tithers = collatedSums(
+        db, QStringLiteral("TBDizimos"),
+        {QStringLiteral("Dizimista"), QStringLiteral("conta"), QStringLiteral("ID")}, where, params);
+    sortByNames(tithers);
+    for (const CollatedSum &t : tithers)
+        report.tithers.append({t.names[0], t.names[1], t.amount});
     QList<SummedLine> lines;
     for (const TitherLine &t : report.tithers)
         lines.append({t.dizimista, t.amount});

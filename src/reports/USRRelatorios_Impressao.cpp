@@ -440,7 +440,7 @@ void USRRelatorios_Impressao::Form_Load()
         if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
             move(screen->geometry().left() + (screen->geometry().width() - width()) / 2, y());
         line = 20;
-        OptionConta->setChecked(true);
+        // One group of four: no grouping is chosen, and the statements take "Por Conta" when run.
         OptionDizMensal->setChecked(true);
         line = 30;
         readHeadingBoxes();

@@ -34,10 +34,7 @@ TEST_F(ModuleWindowsFitTest, EveryModuleWindowFitsTheSmallestScreenAndHoldsItsCo
         EXPECT_LE(window->height(), LargestWindowArea.height());
         ASSERT_NE(window->layout(), nullptr);
         const QSize least = window->layout()->minimumSize();
-        // The tithes window's controls are wider than the window; its mend lies with that window.
-        if (entry.button != QStringLiteral("dizimos")) {
-            EXPECT_LE(least.width(), window->width());
-        }
+        EXPECT_LE(least.width(), window->width());
         EXPECT_LE(least.height(), window->height());
     }
     EXPECT_GE(windows, 14);

@@ -70,16 +70,16 @@ TEST_F(RepairTest, TheDeliveredDatabaseHoldsTheCashBookIndexesTheWindowMakes)
     const auto indexes = [this] {
         QStringList out;
         for (const Row &r : rows("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name IN "
-                                 "('IxCaixaSaldo', 'IxDizimosSaldo', 'IxCaixaMes', 'IxDizimosMes') ORDER BY name"))
+                                 "('IxCaixaSaldo', 'IxDizimosSaldo', 'IxCaixaMes', 'IxDizimosMes', 'IxDizimosCongregacao') ORDER BY name"))
             out << r["name"] + ": " + r["sql"].simplified();
         return out;
     };
     const QStringList delivered = indexes();
-    EXPECT_EQ(delivered.size(), 4);
+    EXPECT_EQ(delivered.size(), 5);
     EXPECT_EQ(ensureCashBookIndexes(db()), 0);
-    for (const char *name : {"IxCaixaSaldo", "IxDizimosSaldo", "IxCaixaMes", "IxDizimosMes"})
+    for (const char *name : {"IxCaixaSaldo", "IxDizimosSaldo", "IxCaixaMes", "IxDizimosMes", "IxDizimosCongregacao"})
         exec(QStringLiteral("DROP INDEX %1").arg(name));
-    EXPECT_EQ(ensureCashBookIndexes(db()), 4) << "an older database gets them";
+    EXPECT_EQ(ensureCashBookIndexes(db()), 5) << "an older database gets them";
     EXPECT_EQ(indexes(), delivered);
 }
 }

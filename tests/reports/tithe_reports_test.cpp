@@ -83,6 +83,28 @@ TEST_F(TitheReportsTest, MonthlyAndAnnualListsOfOneCongregation)
     EXPECT_TRUE(annual.contains("JOSÉ|ANO 2024|DIZIMOS SEDE|50,00"));
 }
 
+// Names the collation holds equal (case aside) are one line under the spelling stored first, in the
+// selection too; accents keep names apart; a missing name is its own line, before every written one.
+TEST_F(TitheReportsTest, NamesEqualUnderTheCollationAreOneLineInPortugueseOrder)
+{
+    gift("2024-03-01", "ana maria", "DIZIMOS SEDE", "D", "10,00", "sede");
+    gift("2024-03-02", "JOSÉ", "DIZIMOS SEDE", "D", "3,00");
+    gift("2024-03-03", "ANA MARIA", "dizimos sede", "d", "5,00");
+    gift("2024-03-04", "JOSE", "DIZIMOS SEDE", "D", "2,00");
+    gift("2024-03-05", "", "OFERTAS SEDE", "O", "4,00");
+    gift("2024-03-06", "ÁLVARO", "OFERTAS SEDE", "O", "1,00", "Sede");
+    gift("2024-03-07", "ana maria", "DIZIMOS SEDE", "OE", "0,50");
+    exec("INSERT INTO TBDizimos (Data, Dizimista, congregacao, conta, valor, ano, mes, ID) VALUES "
+         "('2024-03-08', NULL, 'SEDE', 'OFERTAS SEDE', '6,00', '2024', 'MARÇO', 'O')");
+    gift("2024-03-09", "ana maria", "DIZIMOS SEDE", "D", "100,00", "SEDE NOVA");
+    const TitheReport r = titheReport(db(), {"SEDE", "2024", "MARÇO", false});
+    EXPECT_EQ(accounts(r), QStringList({"DIZIMOS SEDE|20,50", "OFERTAS SEDE|11,00"}));
+    EXPECT_EQ(detail(r), QStringList({"|OFERTAS SEDE|6,00", "|OFERTAS SEDE|4,00", "ÁLVARO|OFERTAS SEDE|1,00",
+                                      "ana maria|DIZIMOS SEDE|15,00", "ana maria|DIZIMOS SEDE|0,50",
+                                      "JOSE|DIZIMOS SEDE|2,00", "JOSÉ|DIZIMOS SEDE|3,00"}));
+    EXPECT_EQ(r.total.toText(), "31,50");
+}
+
 TEST_F(TitheReportsTest, AnUnreadableStoredAmountRaises)
 {
     twoCongregations();

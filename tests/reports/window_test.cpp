@@ -146,6 +146,8 @@ TEST_F(ReportWindowTest, WithoutAnOpeningBalanceTheCashBookOpensFirst)
         open();
         EXPECT_EQ(scripted.modalWindows.contains("USRLivro_Caixa"), c.cashBook) << c.saldo.toString().toStdString();
         EXPECT_EQ(find<QComboBox>("CBMes")->currentText(), "FEVEREIRO");
+        EXPECT_TRUE(find<QRadioButton>("OptionDizMensal")->isChecked());
+        EXPECT_FALSE(find<QRadioButton>("OptionConta")->isChecked() || find<QRadioButton>("OptionEnqu")->isChecked());
         window.reset();
     }
     session().rights["caixa"] = "NAO";
