@@ -1,4 +1,5 @@
 #include "common/DesktopPlatform.h"
+#include "common/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QWebEngineView>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 QMessageBox::Icon toQt(MsgIcon icon)
@@ -117,10 +119,26 @@ void DesktopPlatform::showWebPage(QWidget *container, const QString &url)
                          QWebEngineCertificateError refused = error;
                          refused.rejectCertificate();
                      });
+    // A page that cannot be shown must not pass in silence.
+    QObject::connect(view->page(), &QWebEnginePage::renderProcessTerminated, view,
+                     [container](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                         if (status == QWebEnginePage::NormalTerminationStatus)
+                             return;
+                         ReportaErro(formLabel(container->window()->objectName()),
+                                     container->objectName() + QStringLiteral("_ExibePagina"), code,
+                                     QStringLiteral("O navegador da página parou e a página não pôde ser mostrada."),
+                                     0);
+                     });
     auto *layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     view->load(QUrl(url));
+}
+
+void allowWebViewAsRoot()
+{
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 bool DesktopPlatform::startProgram(const QString &program, const QStringList &arguments)

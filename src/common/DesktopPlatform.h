@@ -21,6 +21,11 @@ public:
     QDateTime now() override;
 };
 
+// To be called before the application object is made. Chromium, behind the embedded web view, will
+// not run as root with its sandbox, and its refusal ends the whole program at the first web page: for
+// root (as the Debian set-up runs the program) the sandbox is left off, which is the one way it runs.
+void allowWebViewAsRoot();
+
 // The file-open dialog as the desktop platform shows it.
 std::unique_ptr<QFileDialog> makeOpenFileDialog(QWidget *parent, const QString &title, const QString &folder,
                                                 const QString &filter);

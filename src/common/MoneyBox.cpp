@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -169,6 +170,12 @@ private:
             return false;
         if (isModifier(event))
             return false;
+        // Ctrl+A types a control character, which the key filter would drop: the text would stay
+        // unselected and the digits typed next would be added to the amount instead of replacing it.
+        if (event->matches(QKeySequence::SelectAll)) {
+            replaceOnFirstCharacter_ = false;
+            return false;
+        }
         // Arrival selects the whole text, but the click that brought the focus puts the caret back
         // in it: the first character typed after arriving replaces the text however the box was
         // reached, or 85,40 retyped as 9540 would become 854.095,40.

@@ -34,6 +34,59 @@ protected:
         return false;
     }
 };
+
+// A date is typed whole, day first: the first digit after the picker is reached (by Tab, a click or
+// the calendar) begins the day, wherever the caret stands. Otherwise a digit typed with the caret in a
+// full section is refused, or lands in the year and makes a date such as 15/01/1202.
+class DayFirstTyping : public QObject {
+public:
+    explicit DayFirstTyping(QDateEdit *picker) : QObject(picker), picker_(picker)
+    {
+        picker->installEventFilter(this);
+        if (auto *box = picker->findChild<QLineEdit *>())
+            box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+            arrived_ = true;
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt)
+                break;
+            const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+            if (arrived_ && digit)
+                picker_->setSelectedSection(QDateTimeEdit::DaySection);
+            arrived_ = false;
+            const bool movedOn = lastKeyWasDigit_ && picker_->currentSectionIndex() != sectionOfLastDigit_;
+            lastKeyWasDigit_ = digit;
+            sectionOfLastDigit_ = picker_->currentSectionIndex();
+            // The bar moves on to the next part, unless two digits have just moved on by themselves.
+            if (key == Qt::Key_Slash) {
+                const int next = picker_->currentSectionIndex() + 1;
+                if (!movedOn && next < picker_->sectionCount())
+                    picker_->setSelectedSection(picker_->sectionAt(next));
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QDateEdit *picker_;
+    bool arrived_ = false;
+    bool lastKeyWasDigit_ = false;
+    int sectionOfLastDigit_ = 0;
+};
 } // namespace
 
 void makeFixedWindow(QDialog *window, const QString &name, const QString &caption, QSize sizeTwips,
@@ -99,7 +152,8 @@ void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip)
     picker->setToolTip(tip);
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     picker->setCalendarPopup(true);
-    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    picker->setDateRange(EarliestPickedDate, LatestPickedDate);
+    new DayFirstTyping(picker);
 }
 
 QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent)

@@ -3,6 +3,7 @@
 // its own names, captions, tips and sizes.
 #include "db/Row.h"
 
+#include <QDate>
 #include <QSize>
 #include <QStringList>
 #include <QStyle>
@@ -50,8 +51,13 @@ void disconnectChildren(QWidget *window);
 // Puts the window, with its title bar and borders, in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);
 
-// A day picker showing "dd/MM/yyyy" with a calendar that drops down. Every day from the year 100
-// to 9999 fits, so that no stored day is silently moved to the picker's limit.
+// The days a date picker takes. A church's organisation may go back to the 1800s; a year outside
+// these is a slip of the keys, which must not become the date of an entry or an opening balance.
+inline const QDate EarliestPickedDate{1800, 1, 1};
+inline const QDate LatestPickedDate{2100, 12, 31};
+
+// A day picker showing "dd/MM/yyyy" with a calendar that drops down. A date is typed whole, day
+// first ("15012026" or "15/01/2026"), however the picker was reached.
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
 // The same settings on a picker made by its own class.
 void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip);

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 // Keys of a sequence, with the texts the desktop sends: digits and other characters as typed,
@@ -199,6 +201,31 @@ TEST_F(MoneyBoxTest, TheFirstDigitAfterArrivingReplacesTheText)
             typeKeys(box, keyFilter ? "<1" : "1");
             EXPECT_EQ(box->text(), keyFilter ? "95,41" : "95,401") << "only the first character replaces";
         }
+    }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// "80,00" wholly selected by the treasurer, after the arrival's first key, and retyped as 8500 means
+// 85,00: Ctrl+A arrives with the text "\x01" on the desktop, which the key filter must not eat.
+TEST_F(MoneyBoxTest, TypingOverTheWholeTextSelectedReplacesIt)
+{
+    attachMoneyBox(box);
+    showWindow();
+    const std::vector<std::pair<const char *, std::function<void()>>> selections = {
+        {"Ctrl+A", [this] { desktopKeyEvent(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier); }},
+        {"Shift+Home", [this] { desktopKeyEvent(box, Qt::Key_Home, QString(), Qt::ShiftModifier); }},
+        {"menu or mouse", [this] { box->selectAll(); }},
+    };
+    for (const auto &[how, select] : selections) {
+        SCOPED_TRACE(how);
+        other->setFocus();
+        box->setText("80,00");
+        box->setFocus();
+        desktopKeyEvent(box, Qt::Key_End, QString(), Qt::NoModifier);
+        select();
+        ASSERT_EQ(box->selectedText(), "80,00");
+        typeKeys(box, "8500");
+        EXPECT_EQ(box->text(), "85,00");
     }
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
