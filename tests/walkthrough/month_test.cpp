@@ -1,0 +1,139 @@
+#include "cashbook/CashBookWindowFixture.h"
+#include "church/DefaultChart.h"
+#include "reports/FinancialStatements.h"
+#include "tithes/USRDizimos_Ofertas.h"
+
+namespace {
+
+// A treasurer's month in a church with its head church and one congregation, entered through the
+// cash-book window, and the month's statements checked against the figures counted by hand.
+class MonthWalkthroughTest : public CashBookWindowTest {
+protected:
+    void TearDown() override
+    {
+        tithes.reset();
+        CashBookWindowTest::TearDown();
+    }
+    // The congregation with its default chart, written by the chart's own record writer, and one tither.
+    void addCongregation(const QString &name, const QString &tither)
+    {
+        exec("INSERT INTO \"TBCongregação\" (congregacao) VALUES (?)", {name});
+        for (const accounts::ContaRow &row : defaultChartAccounts(name))
+            accounts::appendConta(db(), row);
+        exec("INSERT INTO TBDizimistas (Dizimista, congregacao, contagem, numero, Ativo) VALUES (?, ?, '1', '', 'SIM')",
+             {tither, name});
+    }
+    // One gift entered in the tithes window; "Option1" is the bank, "Option2" cash.
+    void enterTithe(const QString &tither, const QString &conta, const QString &valor, const char *origin)
+    {
+        for (const auto &[combo, item] : {std::pair{"CBNome", tither}, std::pair{"CBConta", conta}}) {
+            auto *c = tithes->findChild<QComboBox *>(combo);
+            ASSERT_TRUE(c) << combo;
+            const int i = c->findText(item);
+            ASSERT_GE(i, 0) << item.toStdString();
+            c->setCurrentIndex(i);
+            Q_EMIT c->activated(i);
+        }
+        tithes->findChild<QLineEdit *>("txtValor")->setText(valor);
+        tithes->findChild<QRadioButton *>(origin)->setChecked(true);
+        tithes->findChild<QPushButton *>("Grava")->click();
+    }
+    // The amount printed beside a statement's line whose text, blanks trimmed, is this.
+    static QString figure(const Statement &s, const QString &label)
+    {
+        for (const ReportRow &row : s.rows) {
+            QString name, value;
+            for (const auto &pair : row) {
+                if (pair.first == QLatin1String("subconta"))
+                    name = pair.second.trimmed();
+                else if (pair.first == QLatin1String("valor"))
+                    value = pair.second.trimmed();
+            }
+            if (name == label)
+                return value;
+        }
+        return QStringLiteral("(no line %1)").arg(label);
+    }
+    std::unique_ptr<USRDizimos_Ofertas> tithes;
+    static StatementChurch church()
+    {
+        return {"SINODO NORTE", "PRESBITERIO LESTE", "IGREJA CENTRAL", "MARIA TESOUREIRA", "CAMPINAS", "SP"};
+    }
+};
+
+TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashBook)
+{
+    exec("INSERT INTO TBIgreja (igreja, sinodo, presbiterio, tesoureiro, Cidade, uf) "
+         "VALUES ('IGREJA CENTRAL', 'SINODO NORTE', 'PRESBITERIO LESTE', 'MARIA TESOUREIRA', 'CAMPINAS', 'SP')");
+    exec("DELETE FROM TBContas");
+    addCongregation("SEDE", "ANA");
+    addCongregation("VILA NOVA", "BRUNO");
+    addAccount("ALUGUEL DO SALÃO", "C", "NÃO", "NÃO", "OUTRAS RECEITAS");
+    open();
+
+    // Opening on 14/03/2024: cash 500,00 + bank 1.500,00 = 2.000,00.
+    get<QDateEdit>("DtpDataPrimeira")->setDate(QDate(2024, 3, 14));
+    setText("Text3", "500,00");
+    setText("Text2", "1.500,00");
+    click("comecasaldo");
+    EXPECT_EQ(balances(), "2.000,00 / 500,00 / 1.500,00");
+
+    // Sunday's tithes on 15/03: SEDE 300,00 in cash, VILA NOVA 120,00 into the bank.
+    tithes = std::make_unique<USRDizimos_Ofertas>();
+    enterTithe("ANA", "DIZIMOS SEDE", "300,00", "Option2");
+    enterTithe("BRUNO", "DIZIMOS VILA NOVA", "120,00", "Option1");
+    tithes.reset();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBDizimos").toInt(), 2);
+    open();
+    // cash 500,00 + 300,00 = 800,00; bank 1.500,00 + 120,00 = 1.620,00.
+    EXPECT_EQ(balances(), "2.420,00 / 800,00 / 1.620,00");
+
+    // The light bill paid in cash: cash 800,00 - 123,45 = 676,55.
+    fillEntry("ENERGIA ELÉTRICA SEDE", "CONTA DE MARÇO", "123,45", "Option2");
+    click("Cadastra");
+    // The hall's rent received in the bank: bank 1.620,00 + 800,00 = 2.420,00.
+    fillEntry("ALUGUEL DO SALÃO", "ALUGUEL DE MARÇO", "800,00", "Option1");
+    click("Cadastra");
+    EXPECT_EQ(balances(), "3.096,55 / 676,55 / 2.420,00");
+
+    // 200,00 deposited, 50,00 withdrawn: cash 526,55, bank 2.570,00, the total stays 3.096,55.
+    click("deposito");
+    setText("txtdep", "200,00");
+    click("depositar");
+    click("saque");
+    setText("txtdep", "50,00");
+    click("depositar");
+    click("sai");
+    const QString closing = "3.096,55 / 526,55 / 2.570,00";
+    EXPECT_EQ(balances(), closing);
+
+    // The hand count of March:
+    //   receipts  300,00 + 120,00 + 800,00     = 1.220,00
+    //   payments  123,45                        =   123,45
+    //   result    1.220,00 - 123,45            = 1.096,55
+    //   previous  the opening, end of 14/03    = 2.000,00
+    //   current   2.000,00 + 1.096,55          = 3.096,55 (the cash book's total box)
+    const auto trial =
+        trialBalance(db(), church(), {Grouping::ByAccount, "MARÇO", "2024", {2024, 3, 1}, {2024, 3, 31}});
+    const auto sheet =
+        balanceSheet(db(), church(), {Grouping::ByAccount, {2024, 3, 1}, {2024, 3, 31}, "2024", {2024, 3, 31}});
+    ASSERT_TRUE(trial);
+    ASSERT_TRUE(sheet);
+    for (const Statement *s : {&*trial, static_cast<const Statement *>(&*sheet)}) {
+        EXPECT_EQ(figure(*s, "DIZIMOS SEDE"), "300,00");
+        EXPECT_EQ(figure(*s, "DIZIMOS VILA NOVA"), "120,00");
+        EXPECT_EQ(figure(*s, "ALUGUEL DO SALÃO"), "800,00");
+        EXPECT_EQ(figure(*s, "ENERGIA ELÉTRICA SEDE"), "123,45");
+        EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.220,00");
+        EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "123,45");
+        EXPECT_EQ(figure(*s, "SALDO ANTERIOR"), "2.000,00");
+        EXPECT_EQ(figure(*s, "RESULTADO"), "1.096,55");
+        EXPECT_EQ(figure(*s, "SALDO ATUAL"), "3.096,55");
+        EXPECT_EQ(figure(*s, "SALDO ATUAL"), text("txtsaldo"));
+    }
+    // A fresh opening of the book on the last day shows the same boxes.
+    scripted.fixedNow = QDateTime(QDate(2024, 3, 31), QTime(18, 0));
+    open();
+    EXPECT_EQ(balances(), closing);
+}
+}
