@@ -1,7 +1,10 @@
 #include "cashbook/CashBookWindowFixture.h"
 #include "church/DefaultChart.h"
 #include "reports/FinancialStatements.h"
+#include "payroll/StipendPayments.h"
 #include "tithes/USRDizimos_Ofertas.h"
+
+#include <QAbstractButton>
 
 namespace {
 
@@ -55,6 +58,23 @@ protected:
         return QStringLiteral("(no line %1)").arg(label);
     }
     std::unique_ptr<USRDizimos_Ofertas> tithes;
+    // The account lines of a statement, receipts then payments, as "CONTA|valor".
+    static QStringList accountLines(const Statement &s)
+    {
+        QStringList out;
+        for (const ReportRow &row : s.rows) {
+            QString name, value;
+            for (const auto &pair : row) {
+                if (pair.first == QLatin1String("subconta"))
+                    name = pair.second;
+                else if (pair.first == QLatin1String("valor"))
+                    value = pair.second;
+            }
+            if (name.startsWith(QString(10, u' ')) && !name.startsWith(QString(11, u' ')))
+                out << name.trimmed() + u'|' + value.trimmed();
+        }
+        return out;
+    }
     static StatementChurch church()
     {
         return {"SINODO NORTE", "PRESBITERIO LESTE", "IGREJA CENTRAL", "MARIA TESOUREIRA", "CAMPINAS", "SP"};
@@ -68,6 +88,7 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     exec("DELETE FROM TBContas");
     addCongregation("SEDE", "ANA");
     addCongregation("VILA NOVA", "BRUNO");
+    exec("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES ('JOÃO D''ÁVILA', 'SEDE', 'SIM', 'SIM')");
     addAccount("ALUGUEL DO SALÃO", "C", "NÃO", "NÃO", "OUTRAS RECEITAS");
     open();
 
@@ -104,15 +125,31 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     setText("txtdep", "50,00");
     click("depositar");
     click("sai");
-    const QString closing = "3.096,55 / 526,55 / 2.570,00";
+    EXPECT_EQ(balances(), "3.096,55 / 526,55 / 2.570,00");
+
+    // The titular pastor's stipend of 1.000,00 from the bank, his tithe of 100,00 withheld: the bank
+    // pays the net 900,00, 2.570,00 - 900,00 = 1.670,00, and the total is 3.096,55 - 900,00 = 2.196,55.
+    scripted.modalHandlers.enqueue([](QDialog *stipends) {
+        auto *pastor = stipends->findChild<QComboBox *>("CBNome");
+        pastor->setCurrentIndex(pastor->findText("JOÃO D'ÁVILA"));
+        Q_EMIT pastor->activated(pastor->currentIndex());
+        stipends->findChild<QLineEdit *>("txtCongruas")->setText("1.000,00");
+        stipends->findChild<QLineEdit *>("txtDizimos")->setText("100,00");
+        stipends->findChild<QRadioButton *>("OptBanco")->setChecked(true);
+        stipends->findChild<QAbstractButton *>("Grava")->click();
+        stipends->findChild<QAbstractButton *>("volta")->click();
+    });
+    click("CmdCongruas");
+    EXPECT_EQ(newBoxes().last(), payroll::StipendMessages::Posted);
+    const QString closing = "2.196,55 / 526,55 / 1.670,00";
     EXPECT_EQ(balances(), closing);
 
     // The hand count of March:
-    //   receipts  300,00 + 120,00 + 800,00     = 1.220,00
-    //   payments  123,45                        =   123,45
-    //   result    1.220,00 - 123,45            = 1.096,55
-    //   previous  the opening, end of 14/03    = 2.000,00
-    //   current   2.000,00 + 1.096,55          = 3.096,55 (the cash book's total box)
+    //   receipts  tithes 300,00 + 120,00 + 100,00 withheld, rent 800,00 = 1.320,00
+    //   payments  light 123,45 + stipend 1.000,00                      = 1.123,45
+    //   result    1.320,00 - 1.123,45                                  =   196,55
+    //   previous  the opening, end of 14/03                            = 2.000,00
+    //   current   2.000,00 + 196,55                                    = 2.196,55 (the cash book's total box)
     const auto trial =
         trialBalance(db(), church(), {Grouping::ByAccount, "MARÇO", "2024", {2024, 3, 1}, {2024, 3, 31}});
     const auto sheet =
@@ -120,15 +157,15 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     ASSERT_TRUE(trial);
     ASSERT_TRUE(sheet);
     for (const Statement *s : {&*trial, static_cast<const Statement *>(&*sheet)}) {
-        EXPECT_EQ(figure(*s, "DIZIMOS SEDE"), "300,00");
-        EXPECT_EQ(figure(*s, "DIZIMOS VILA NOVA"), "120,00");
-        EXPECT_EQ(figure(*s, "ALUGUEL DO SALÃO"), "800,00");
-        EXPECT_EQ(figure(*s, "ENERGIA ELÉTRICA SEDE"), "123,45");
-        EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.220,00");
-        EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "123,45");
+        // The withheld tithe is a SEDE tithe: 300,00 + 100,00.
+        EXPECT_EQ(accountLines(*s), (QStringList{"ALUGUEL DO SALÃO|800,00", "DIZIMOS SEDE|400,00",
+                                                 "DIZIMOS VILA NOVA|120,00", "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA|1.000,00",
+                                                 "ENERGIA ELÉTRICA SEDE|123,45"}));
+        EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.320,00");
+        EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "1.123,45");
         EXPECT_EQ(figure(*s, "SALDO ANTERIOR"), "2.000,00");
-        EXPECT_EQ(figure(*s, "RESULTADO"), "1.096,55");
-        EXPECT_EQ(figure(*s, "SALDO ATUAL"), "3.096,55");
+        EXPECT_EQ(figure(*s, "RESULTADO"), "196,55");
+        EXPECT_EQ(figure(*s, "SALDO ATUAL"), "2.196,55");
         EXPECT_EQ(figure(*s, "SALDO ATUAL"), text("txtsaldo"));
     }
     // A fresh opening of the book on the last day shows the same boxes.
