@@ -89,6 +89,7 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     addCongregation("SEDE", "ANA");
     addCongregation("VILA NOVA", "BRUNO");
     exec("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES ('JOÃO D''ÁVILA', 'SEDE', 'SIM', 'SIM')");
+    exec("INSERT INTO TBFuncionarios (Funcionario, Local, contagem) VALUES ('MARIA SOUZA', 'SEDE', '1')");
     addAccount("ALUGUEL DO SALÃO", "C", "NÃO", "NÃO", "OUTRAS RECEITAS");
     open();
 
@@ -141,15 +142,31 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     });
     click("CmdCongruas");
     EXPECT_EQ(newBoxes().last(), payroll::StipendMessages::Posted);
-    const QString closing = "2.196,55 / 526,55 / 1.670,00";
+    EXPECT_EQ(balances(), "2.196,55 / 526,55 / 1.670,00");
+
+    // The caretaker's salary of 1.000,00 and an advance of 200,00 paid with it from the bank, 100,00
+    // of INSS withheld: the bank pays the net 1.100,00, 1.670,00 - 1.100,00 = 570,00, and the total is
+    // 2.196,55 - 1.100,00 = 1.096,55.
+    scripted.modalHandlers.enqueue([](QDialog *salaries) {
+        salaries->findChild<QComboBox *>("CBNome")->setEditText("MARIA SOUZA");
+        salaries->findChild<QRadioButton *>("OptBanco")->setChecked(true);
+        salaries->findChild<QLineEdit *>("txtCongruas")->setText("1.000,00");
+        salaries->findChild<QLineEdit *>("txtantecipacao")->setText("200,00");
+        salaries->findChild<QLineEdit *>("txtinss")->setText("100,00");
+        salaries->findChild<QAbstractButton *>("Grava")->click();
+        salaries->findChild<QAbstractButton *>("volta")->click();
+    });
+    click("Command1");
+    EXPECT_EQ(newBoxes().last(), "Lançamento efetuado com sucesso.");
+    const QString closing = "1.096,55 / 526,55 / 570,00";
     EXPECT_EQ(balances(), closing);
 
     // The hand count of March:
-    //   receipts  tithes 300,00 + 120,00 + 100,00 withheld, rent 800,00 = 1.320,00
-    //   payments  light 123,45 + stipend 1.000,00                      = 1.123,45
-    //   result    1.320,00 - 1.123,45                                  =   196,55
-    //   previous  the opening, end of 14/03                            = 2.000,00
-    //   current   2.000,00 + 196,55                                    = 2.196,55 (the cash book's total box)
+    //   receipts  tithes 300,00 + 120,00 + 100,00 withheld, rent 800,00, INSS 100,00 = 1.420,00
+    //   payments  light 123,45 + stipend 1.000,00 + salary 1.000,00 + advance 200,00 = 2.323,45
+    //   result    1.420,00 - 2.323,45                                              =  -903,45
+    //   previous  the opening, end of 14/03                                        = 2.000,00
+    //   current   2.000,00 - 903,45                                                = 1.096,55 (the total box)
     const auto trial =
         trialBalance(db(), church(), {Grouping::ByAccount, "MARÇO", "2024", {2024, 3, 1}, {2024, 3, 31}});
     const auto sheet =
@@ -157,15 +174,17 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     ASSERT_TRUE(trial);
     ASSERT_TRUE(sheet);
     for (const Statement *s : {&*trial, static_cast<const Statement *>(&*sheet)}) {
-        // The withheld tithe is a SEDE tithe: 300,00 + 100,00.
-        EXPECT_EQ(accountLines(*s), (QStringList{"ALUGUEL DO SALÃO|800,00", "DIZIMOS SEDE|400,00",
-                                                 "DIZIMOS VILA NOVA|120,00", "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA|1.000,00",
-                                                 "ENERGIA ELÉTRICA SEDE|123,45"}));
-        EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.320,00");
-        EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "1.123,45");
+        // Receipts, then payments, each in name order; the withheld tithe is a SEDE tithe: 300,00 + 100,00.
+        EXPECT_EQ(accountLines(*s),
+                  (QStringList{"ALUGUEL DO SALÃO|800,00", "DIZIMOS SEDE|400,00", "DIZIMOS VILA NOVA|120,00",
+                               "RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE MARIA SOUZA|100,00",
+                               "ADIANTAMENTO SALARIAL MARIA SOUZA|200,00", "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA|1.000,00",
+                               "ENERGIA ELÉTRICA SEDE|123,45", "SALÁRIOS MARIA SOUZA|1.000,00"}));
+        EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.420,00");
+        EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "2.323,45");
         EXPECT_EQ(figure(*s, "SALDO ANTERIOR"), "2.000,00");
-        EXPECT_EQ(figure(*s, "RESULTADO"), "196,55");
-        EXPECT_EQ(figure(*s, "SALDO ATUAL"), "2.196,55");
+        EXPECT_EQ(figure(*s, "RESULTADO"), "-903,45");
+        EXPECT_EQ(figure(*s, "SALDO ATUAL"), "1.096,55");
         EXPECT_EQ(figure(*s, "SALDO ATUAL"), text("txtsaldo"));
     }
     // A fresh opening of the book on the last day shows the same boxes.
