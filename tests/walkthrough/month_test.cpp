@@ -1,7 +1,7 @@
 #include "cashbook/CashBookWindowFixture.h"
 #include "church/DefaultChart.h"
-#include "reports/FinancialStatements.h"
 #include "payroll/StipendPayments.h"
+#include "reports/FinancialStatements.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
 #include <QAbstractButton>
@@ -9,7 +9,8 @@
 namespace {
 
 // A treasurer's month in a church with its head church and one congregation, entered through the
-// cash-book window, and the month's statements checked against the figures counted by hand.
+// cash-book, tithes, stipend and salary windows, and the month's statements checked against the
+// figures counted by hand.
 class MonthWalkthroughTest : public CashBookWindowTest {
 protected:
     void TearDown() override
@@ -41,44 +42,42 @@ protected:
         tithes->findChild<QRadioButton *>(origin)->setChecked(true);
         tithes->findChild<QPushButton *>("Grava")->click();
     }
+    // A statement line as its text and its amount, blanks kept.
+    static std::pair<QString, QString> cells(const ReportRow &row)
+    {
+        QString name, value;
+        for (const auto &pair : row) {
+            if (pair.first == QLatin1String("subconta"))
+                name = pair.second;
+            else if (pair.first == QLatin1String("valor"))
+                value = pair.second;
+        }
+        return {name, value};
+    }
     // The amount printed beside a statement's line whose text, blanks trimmed, is this.
     static QString figure(const Statement &s, const QString &label)
     {
-        for (const ReportRow &row : s.rows) {
-            QString name, value;
-            for (const auto &pair : row) {
-                if (pair.first == QLatin1String("subconta"))
-                    name = pair.second.trimmed();
-                else if (pair.first == QLatin1String("valor"))
-                    value = pair.second.trimmed();
-            }
-            if (name == label)
-                return value;
-        }
+        for (const ReportRow &row : s.rows)
+            if (const auto [name, value] = cells(row); name.trimmed() == label)
+                return value.trimmed();
         return QStringLiteral("(no line %1)").arg(label);
     }
-    std::unique_ptr<USRDizimos_Ofertas> tithes;
     // The account lines of a statement, receipts then payments, as "CONTA|valor".
     static QStringList accountLines(const Statement &s)
     {
         QStringList out;
-        for (const ReportRow &row : s.rows) {
-            QString name, value;
-            for (const auto &pair : row) {
-                if (pair.first == QLatin1String("subconta"))
-                    name = pair.second;
-                else if (pair.first == QLatin1String("valor"))
-                    value = pair.second;
-            }
-            if (name.startsWith(QString(10, u' ')) && !name.startsWith(QString(11, u' ')))
+        for (const ReportRow &row : s.rows)
+            if (const auto [name, value] = cells(row);
+                name.startsWith(QString(10, u' ')) && !name.startsWith(QString(11, u' ')))
                 out << name.trimmed() + u'|' + value.trimmed();
-        }
         return out;
     }
     static StatementChurch church()
     {
         return {"SINODO NORTE", "PRESBITERIO LESTE", "IGREJA CENTRAL", "MARIA TESOUREIRA", "CAMPINAS", "SP"};
     }
+
+    std::unique_ptr<USRDizimos_Ofertas> tithes;
 };
 
 TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashBook)
