@@ -22,6 +22,8 @@ protected:
     void addCongregation(const QString &name, const QString &tither)
     {
         exec("INSERT INTO \"TBCongregação\" (congregacao) VALUES (?)", {name});
+        for (const accounts::SubContaRow &row : defaultChartClasses(name))
+            accounts::appendSubConta(db(), row);
         for (const accounts::ContaRow &row : defaultChartAccounts(name))
             accounts::appendConta(db(), row);
         exec("INSERT INTO TBDizimistas (Dizimista, congregacao, contagem, numero, Ativo) VALUES (?, ?, '1', '', 'SIM')",
@@ -89,7 +91,8 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
     addCongregation("VILA NOVA", "BRUNO");
     exec("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES ('JOÃO D''ÁVILA', 'SEDE', 'SIM', 'SIM')");
     exec("INSERT INTO TBFuncionarios (Funcionario, Local, contagem) VALUES ('MARIA SOUZA', 'SEDE', '1')");
-    addAccount("ALUGUEL DO SALÃO", "C", "NÃO", "NÃO", "OUTRAS RECEITAS");
+    accounts::appendConta(db(), {0, "ALUGUEL DO SALÃO", "C", "RECEITAS NÃO DIZIMÁVEIS SEDE", "SEDE",
+                                 accounts::FlagSimNao::Nao, accounts::FlagSimNao::Nao, "OUTRAS RECEITAS", {}});
     open();
 
     // Opening on 14/03/2024: cash 500,00 + bank 1.500,00 = 2.000,00.
@@ -170,8 +173,17 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
         trialBalance(db(), church(), {Grouping::ByAccount, "MARÇO", "2024", {2024, 3, 1}, {2024, 3, 31}});
     const auto sheet =
         balanceSheet(db(), church(), {Grouping::ByAccount, {2024, 3, 1}, {2024, 3, 31}, "2024", {2024, 3, 31}});
+    const auto trialByClass =
+        trialBalance(db(), church(), {Grouping::ByClass, "MARÇO", "2024", {2024, 3, 1}, {2024, 3, 31}});
     ASSERT_TRUE(trial);
     ASSERT_TRUE(sheet);
+    ASSERT_TRUE(trialByClass);
+    // By class, the same amounts under their classes; the INSS brought back is an "OUTRAS RECEITAS".
+    EXPECT_EQ(accountLines(*trialByClass),
+              (QStringList{"OUTRAS RECEITAS|100,00", "RECEITAS DIZIMÁVEIS SEDE|400,00",
+                           "RECEITAS DIZIMÁVEIS VILA NOVA|120,00", "RECEITAS NÃO DIZIMÁVEIS SEDE|800,00",
+                           "CONCESSIONÁRIAS SEDE|123,45", "OUTRAS DESPESAS SEDE|200,00", "SALÁRIOS SEDE|1.000,00",
+                           "SUSTENTO PASTORAL SEDE|1.000,00"}));
     for (const Statement *s : {&*trial, static_cast<const Statement *>(&*sheet)}) {
         // Receipts, then payments, each in name order; the withheld tithe is a SEDE tithe: 300,00 + 100,00.
         EXPECT_EQ(accountLines(*s),
@@ -179,6 +191,8 @@ TEST_F(MonthWalkthroughTest, TheMonthsStatementsAgreeWithTheHandCountAndTheCashB
                                "RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE MARIA SOUZA|100,00",
                                "ADIANTAMENTO SALARIAL MARIA SOUZA|200,00", "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA|1.000,00",
                                "ENERGIA ELÉTRICA SEDE|123,45", "SALÁRIOS MARIA SOUZA|1.000,00"}));
+    }
+    for (const Statement *s : {&*trial, static_cast<const Statement *>(&*sheet), &*trialByClass}) {
         EXPECT_EQ(figure(*s, "TOTAL RECEITAS"), "1.420,00");
         EXPECT_EQ(figure(*s, "TOTAL DESPESAS"), "2.323,45");
         EXPECT_EQ(figure(*s, "SALDO ANTERIOR"), "2.000,00");
