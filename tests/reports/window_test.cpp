@@ -104,9 +104,10 @@ TEST_F(ReportWindowTest, OpeningOnALeapFebruarySetsEveryPickerAndList)
     EXPECT_FALSE(find<QRadioButton>("OptionConta")->isChecked());
     EXPECT_FALSE(find<QRadioButton>("OptionEnqu")->isChecked());
     EXPECT_FALSE(find<ImageButton>("VerBalanco")->isEnabled());
-    for (const char *built : {"CMBalancete", "CMBalancoAnual", "CmCaixa", "CMDizimos", "CMFidelidade"})
+    for (const char *built :
+         {"CMBalancete", "CMBalancoAnual", "CmCaixa", "CMDizimos", "CMFidelidade", "CmOrçamento", "CMExecucao"})
         EXPECT_TRUE(find<ImageButton>(built)->isEnabled()) << built;
-    for (const char *later : {"CmOrçamento", "CMSustento", "CMPresbiterio", "CMExecucao"})
+    for (const char *later : {"CMSustento", "CMPresbiterio"})
         EXPECT_FALSE(find<ImageButton>(later)->isEnabled()) << later;
     auto *pastors = find<QComboBox>("CBPastor");
     ASSERT_EQ(pastors->count(), 2);
