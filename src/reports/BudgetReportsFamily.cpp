@@ -15,6 +15,7 @@
 #include "db/Module1.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -22,9 +23,8 @@
 
 namespace {
 
-// The widths the report buttons and the check give the window.
+// The width the report buttons give the window.
 constexpr int ReportWidth = 10400;
-constexpr int CheckWidth = 14000;
 
 std::optional<Grouping> chosenGrouping(const USRRelatorios_Impressao &w)
 {
@@ -38,6 +38,15 @@ std::optional<Grouping> chosenGrouping(const USRRelatorios_Impressao &w)
 void setWidth(USRRelatorios_Impressao &w, int widthTwips)
 {
     w.setFixedSize(twips(widthTwips), w.height());
+}
+
+// Wide enough for the whole monthly list beside the window's controls, so that the executed amounts
+// are never past the window's edge.
+void widenForMonthlyList(USRRelatorios_Impressao &w)
+{
+    w.LstSaldoExec->show();
+    w.layout()->activate();
+    w.setFixedSize(w.layout()->minimumSize().width(), w.height());
 }
 
 void emptyCheckBoxes(USRRelatorios_Impressao &w)
@@ -128,8 +137,7 @@ void CBContaExecutada_Click(USRRelatorios_Impressao &w)
         w.txtvalorexecucao->setText(check.executed.toText());
         w.txtvalorexecutar->setText(check.remaining.toText());
         line = 40;
-        w.LstSaldoExec->show();
-        setWidth(w, CheckWidth);
+        widenForMonthlyList(w);
         for (const ExecutedMonth &m : check.months)
             w.LstSaldoExec->addRow({m.mes, m.ano, m.mes, m.conta, m.executado.toText(), m.sortLetter});
         line = 50;

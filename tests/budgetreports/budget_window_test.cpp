@@ -9,6 +9,7 @@
 #include "reports/USRRelatorios_Impressao.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -145,7 +146,9 @@ TEST_F(BudgetWindowTest, PickingAnAccountShowsItsFiguresAndMonthsAndWarnsOverBud
                                               "Valor extrapolado R$ -50,00");
     auto *list = find<ListView>("LstSaldoExec");
     EXPECT_FALSE(list->isHidden());
-    EXPECT_EQ(window->width(), twips(14000));
+    // The whole list beside the window's controls, and the window still fits the screen.
+    EXPECT_GE(window->width(), find<QWidget>("content")->width() + list->width());
+    EXPECT_LE(window->width(), 1366);
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->rowTexts(0).mid(1, 4), (QStringList{"2024", "JANEIRO", "ENERGIA", "350,00"}));
     EXPECT_EQ(list->rowTexts(1).mid(1, 4), (QStringList{"2024", "MARÇO", "ENERGIA", "300,00"}));
