@@ -6,6 +6,7 @@
 #include "common/report/ReportPainter.h"
 #include "common/report/ReportViewer.h"
 #include "payroll/StipendPayments.h"
+#include "registers/StaffAccounts.h"
 #include "reports/USRRelatorios_Impressao.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
@@ -97,7 +98,9 @@ protected:
         addCongregation("SEDE", {"ANA", "CARLOS"});
         addCongregation("VILA NOVA", {"BRUNO"});
         exec("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES ('JOÃO D''ÁVILA', 'SEDE', 'SIM', 'SIM')");
+        registers::cadastrocontasStaff(db(), registers::StaffKind::Pastor, "JOÃO D'ÁVILA", "SEDE");
         exec("INSERT INTO TBFuncionarios (Funcionario, Local, contagem) VALUES ('MARIA SOUZA', 'SEDE', '1')");
+        registers::cadastrocontasStaff(db(), registers::StaffKind::Funcionario, "MARIA SOUZA", "SEDE");
         accounts::appendConta(db(), {0, "ALUGUEL DO SALÃO", "C", "RECEITAS NÃO DIZIMÁVEIS SEDE", "SEDE",
                                      accounts::FlagSimNao::Nao, accounts::FlagSimNao::Nao, "OUTRAS RECEITAS", {}});
         open();
@@ -359,5 +362,134 @@ TEST_F(MonthWalkthroughTest, TheStatementsAndTheCashBookReportAgreeWithTheHandCo
                   "ENTRADAS EM BANCO | 1.270,00 | C",
                   "SAÍDAS EM BANCO | 2.200,00 | D",
               }));
+}
+
+TEST_F(MonthWalkthroughTest, EachCongregationsTithesAndATithersCertificateAgreeWithTheGiftsEntered)
+{
+    enterTheMonth();
+    openReports();
+    pickIn(*reports, "CBLocal", "SEDE");
+    choose("OptionDizMensal");
+    const QStringList sede = press("CMDizimos", "dizimos-sede");
+    pickIn(*reports, "CBLocal", "VILA NOVA");
+    const QStringList vilaNova = press("CMDizimos", "dizimos-vila-nova");
+    pickIn(*reports, "CBNome", "ANA");
+    const QStringList certificate = press("CMFidelidade", "certificado-ana");
+    EXPECT_EQ(scripted.boxes.size(), seenBoxes) << scripted.boxTexts().join(" | ").toStdString();
+
+    // SEDE: tithes 300,00 (ANA) + 150,00 (CARLOS) + 100,00 withheld from the pastor's stipend = 550,00;
+    // offerings 50,00, missions 40,00, specific 25,00; 665,00 in all.
+    EXPECT_EQ(between(sede, "DIZIMOS E OFERTAS", "DIZIMISTA"),
+              (QStringList{"DIZIMOS E OFERTAS DE MARÇO DE 2024", "SEDE", "TOTAL POR CONTA | VALOR TOTAL:R$",
+                           "DIZIMOS SEDE | 550,00", "OFERTAS COM FINS ESPECÍFICOS SEDE | 25,00",
+                           "OFERTAS MISSIONÁRIAS SEDE | 40,00", "OFERTAS SEDE | 50,00"}));
+    EXPECT_EQ(between(sede, "ANA", "TOTAL:"),
+              (QStringList{"ANA | MARÇO", "DIZIMOS SEDE | 300,00", "ANA | MARÇO", "OFERTAS COM FINS ESPECÍFICOS SEDE | 25,00",
+                           "ANA | MARÇO", "OFERTAS SEDE | 50,00", "CARLOS | MARÇO", "DIZIMOS SEDE | 150,00",
+                           "CARLOS | MARÇO", "OFERTAS MISSIONÁRIAS SEDE | 40,00", "JOÃO D'ÁVILA | MARÇO",
+                           "DIZIMOS SEDE | 100,00"}));
+    EXPECT_TRUE(sede.contains(QString("TOTAL:.................................................... R$ | 665,00")));
+    // VILA NOVA: BRUNO's tithe 120,00 and offering 30,00.
+    EXPECT_EQ(between(vilaNova, "VILA NOVA", "DIZIMISTA"),
+              (QStringList{"VILA NOVA", "TOTAL POR CONTA | VALOR TOTAL:R$", "DIZIMOS VILA NOVA | 120,00",
+                           "OFERTAS VILA NOVA | 30,00"}));
+    EXPECT_TRUE(vilaNova.contains(QString("TOTAL:.................................................... R$ | 150,00")));
+    // The two congregations together are the month's gifts in the statements: 665,00 + 150,00 =
+    // 815,00 = 715,00 given + 100,00 withheld.
+
+    // ANA gave in March a tithe of 300,00, an offering of 50,00 and 25,00 for a specific purpose: one
+    // month of tithe in twelve, 8,33 %. The titular pastor and the treasurer sign.
+    EXPECT_EQ(between(certificate, "IGREJA CENTRAL", "JANEIRO"),
+              (QStringList{"IGREJA CENTRAL | Ano: | 2024",
+                           "C E R T I F I C A D O   D E   F I D E L I D A D E    D E   D Í Z I M O S", "ANA",
+                           "Dizimista:", "MESES | DÍZIMOS | OFERTAS | OF. MISSION. | OF. ESPEC. | TOTAL"}));
+    EXPECT_TRUE(certificate.contains(QString("FEVEREIRO | 0,00 | 0,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(certificate.contains(QString("MARÇO | 300,00 | 50,00 | 0,00 | 25,00 | 375,00")));
+    EXPECT_TRUE(certificate.contains(QString("TOTAIS | 300,00 | 50,00 | 0,00 | 25,00 | 375,00")));
+    EXPECT_TRUE(certificate.contains(QString("O seu percentual de fidelidade nos dízimos foi de | 8,33 | %")));
+    EXPECT_TRUE(certificate.contains(QString("JOÃO D'ÁVILA | MARIA TESOUREIRA")));
+}
+
+TEST_F(MonthWalkthroughTest, TheBudgetItsExecutionAndTheStatisticsAgreeWithTheStatements)
+{
+    enterTheMonth();
+    enterTheBudgets();
+    openReports();
+    choose("OptionConta");
+    const QStringList budget = press("CmOrçamento", "orcamento");
+    choose("OptionConta");
+    const QStringList execution = press("CMExecucao", "execucao");
+    const QStringList statistics = press("CMPresbiterio", "estatistica");
+    // No warning: 2024 carries 2.000,00 and 2025 carries the closing of 2024, 1.391,55.
+    EXPECT_EQ(scripted.boxes.size(), seenBoxes) << scripted.boxTexts().join(" | ").toStdString();
+
+    EXPECT_EQ(between(budget, "ORÇAMENTO ANUAL", "MARIA TESOUREIRA"),
+              (QStringList{"ORÇAMENTO ANUAL 2024", "CONTAS DE RECEITA", "C  O  N  T  A | VALOR R$",
+                           "DIZIMOS SEDE | 6.000,00", "SALDO ANO ANTERIOR | 2.000,00", "TOTAL | 8.000,00",
+                           "CONTAS DE DESPESA", "C  O  N  T  A | VALOR R$",
+                           "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA | 12.000,00", "ENERGIA ELÉTRICA SEDE | 1.500,00",
+                           "TOTAL | 13.500,00"}));
+
+    // What the year received and spent: the cash book's receipts by name, then the gifts by name, and
+    // the payments; the totals are the statements' 1.715,00 and 2.323,45.
+    EXPECT_EQ(between(execution, "CONTA DE RECEITA", "________"),
+              (QStringList{"CONTA DE RECEITA", "C  O  N  T  A | VALOR R$", "ALUGUEL DO SALÃO | 800,00",
+                           "RECUPERAÇÃO INSS, IRPF, PLANO DE SAÚDE MARIA SOUZA | 100,00", "DIZIMOS SEDE | 550,00",
+                           "DIZIMOS VILA NOVA | 120,00", "OFERTAS COM FINS ESPECÍFICOS SEDE | 25,00",
+                           "OFERTAS MISSIONÁRIAS SEDE | 40,00", "OFERTAS SEDE | 50,00", "OFERTAS VILA NOVA | 30,00",
+                           "TOTAL | " + hand::Receitas, "CONTA DE DESPESA", "C  O  N  T  A | VALOR R$",
+                           "ADIANTAMENTO SALARIAL MARIA SOUZA | 200,00", "CÔNGRUAS PASTORAIS JOÃO D'ÁVILA | 1.000,00",
+                           "ENERGIA ELÉTRICA SEDE | 123,45", "SALÁRIOS MARIA SOUZA | 1.000,00",
+                           "TOTAL | " + hand::Despesas}));
+
+    // The one-account check: 1.500,00 budgeted for light, 123,45 spent, 1.376,55 left.
+    pickIn(*reports, "CBContaExecutada", "ENERGIA ELÉTRICA SEDE");
+    EXPECT_EQ(QStringList({reports->findChild<QLineEdit *>("txtvalororcamento")->text(),
+                           reports->findChild<QLineEdit *>("txtvalorexecucao")->text(),
+                           reports->findChild<QLineEdit *>("txtvalorexecutar")->text()}),
+              (QStringList{"1.500,00", "123,45", "1.376,55"}));
+
+    // The statistics of 2024 beside the budget of 2025. Tithes 550,00 + 120,00 = 670,00; offerings
+    // 50,00 + 30,00 = 80,00; the rent is the "OUTRAS RECEITAS"; the year's receipts and payments are the
+    // statements' totals, and 2.000,00 + 1.715,00 - 2.323,45 = 1.391,55 is the cash book's closing.
+    // The INSS brought back, the salary and its advance carry no category (the salary posting writes
+    // one only on its receipts), so they count in the year's totals and on no line of their own.
+    const QStringList year = between(statistics, "Saldo - Ano anterior:", "Suporte");
+    for (const QString &line :
+         {"Saldo - Ano anterior: | R$ | 2.000,00 | Saldo - Ano anterior: | R$ | " + hand::Atual,
+          QString("Dízimos | R$ | 670,00 | Dízimos | R$ | 7.000,00"),
+          QString("Ofertas | R$ | 80,00 | Ofertas | R$ | 0,00"),
+          QString("Ofertas Missionárias | R$ | 40,00 | Ofertas Missionárias | R$ | 0,00"),
+          QString("Ofertas Específicas | R$ | 25,00 | Ofertas Específicas | R$ | 0,00"),
+          QString("Outras Receitas | R$ | 800,00 | Outras Receitas | R$ | 0,00"),
+          "Total da Receita Anual: | R$ | " + hand::Receitas + " | Total da Receita Anual: | R$ | 7.000,00",
+          "Grande Total: | R$ | 3.715,00 | Grande Total: | R$ | " + QString("8.391,55"),
+          QString("Causas Locais: | R$ | 123,45 | Causas Locais: | R$ | 1.600,00"),
+          QString("Sustento Pastoral | R$ | 1.000,00 | Sustento Pastoral | R$ | 0,00"),
+          QString("Outras Despesas | R$ | 0,00 | Outras Despesas | R$ | 0,00"),
+          "Total da Despesa Anual: | R$ | " + hand::Despesas + " | Total da Despesa Anual: | R$ | 1.600,00",
+          "Saldo - Ano seguinte: | R$ | " + hand::Atual + " | Saldo - Ano seguinte: | R$ | 0,00"})
+        EXPECT_TRUE(year.contains(line)) << line.toStdString() << "\n" << year.join("\n").toStdString();
+    EXPECT_EQ(storedStatistic("saldoanoseguinte"), hand::Atual);
+}
+
+TEST_F(MonthWalkthroughTest, ThePastorsSupportStatementShowsTheStipendAsPaid)
+{
+    enterTheMonth();
+    openReports();
+    pickIn(*reports, "CBPastor", "JOÃO D'ÁVILA");
+    const QStringList support = press("CMSustento", "sustento");
+    EXPECT_EQ(scripted.boxes.size(), seenBoxes) << scripted.boxTexts().join(" | ").toStdString();
+    // 1.000,00 of stipend with the fund's 8 %, 100,00 of tithe withheld, 900,00 paid from the bank.
+    EXPECT_EQ(between(support, "SUSTENTO PASTORAL", "______"),
+              (QStringList{"SUSTENTO PASTORAL DE MARÇO DE 2024", "PASTOR JOÃO D'ÁVILA", "VANTAGENS", "VERBA | VALOR",
+                           "CÔNGRUAS PASTORAIS | 1.000,00", "AUXÍLIO COMBUSTÍVEL | 0,00",
+                           "FUNDO DE AMPARO PASTORAL - FAP | 80,00", "ABONO DIA DO PASTOR | 0,00",
+                           "ADICIONAL DE FÉRIAS | 0,00", "AUX. ÁGUA/LUZ/TELEFONE | 0,00", "AUXÍLIO MORADIA | 0,00",
+                           "OUTRAS VERBAS | 0,00", "TOTAL VANTAGENS | 1.000,00", "DESCONTOS", "VERBA | VALOR",
+                           "ADIANTAMENTOS | 0,00", "PLANO DE SAÚDE | 0,00", "CO-PARTICIPAÇÃO PLANO DE SAÚDE | 0,00",
+                           "IRPF NA FONTE | 0,00", "INSS | 0,00", "DÍZIMOS NA FONTE | 100,00",
+                           "DESCONTO DE EMPRÉSTIMOS | 0,00", "OUTROS DESCONTOS | 0,00", "TOTAL DE DESCONTOS | 100,00",
+                           "VALOR LÍQUIDO | 900,00"}));
 }
 }
