@@ -130,6 +130,14 @@ protected:
             check(originOption);
     }
 
+    // A deposit ("deposito") or a withdrawal ("saque") of the amount through the transfer panel.
+    void transfer(const char *kind, const QString &valor)
+    {
+        click(kind);
+        setText("txtdep", valor);
+        click("depositar");
+    }
+
     std::unique_ptr<USRLivro_Caixa> window;
     qsizetype seenBoxes = 0;
 };

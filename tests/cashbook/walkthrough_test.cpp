@@ -36,13 +36,9 @@ TEST_F(WalkthroughTest, ANewTreasurersFirstDays)
     EXPECT_EQ(balances(), "2.676,55 / 376,55 / 2.300,00");
 
     // A deposit and a withdrawal: the total stays.
-    click("deposito");
-    setText("txtdep", "200,00");
-    click("depositar");
+    transfer("deposito", "200,00");
     EXPECT_EQ(balances(), "2.676,55 / 176,55 / 2.500,00");
-    click("saque");
-    setText("txtdep", "50,00");
-    click("depositar");
+    transfer("saque", "50,00");
     EXPECT_EQ(balances(), "2.676,55 / 226,55 / 2.450,00");
     click("sai");
 

@@ -140,12 +140,8 @@ protected:
         ASSERT_EQ(balances(), "3.391,55 / 821,55 / 2.570,00");
 
         // 200,00 deposited, 50,00 withdrawn: cash 671,55, bank 2.720,00, the total stays 3.391,55.
-        click("deposito");
-        setText("txtdep", "200,00");
-        click("depositar");
-        click("saque");
-        setText("txtdep", "50,00");
-        click("depositar");
+        transfer("deposito", "200,00");
+        transfer("saque", "50,00");
         click("sai");
         ASSERT_EQ(balances(), "3.391,55 / 671,55 / 2.720,00");
 
