@@ -1,6 +1,7 @@
 #include "SyntheticChurch.h"
 
 #include "accounts/AccountRecords.h"
+#include "budget/BudgetRecords.h"
 #include "common/Calendar.h"
 #include "common/Money.h"
 #include "db/Connection.h"
@@ -95,6 +96,85 @@ void writeAccounts(Connection &db)
         write(a, "NÃO");
     for (const Account &a : DebitAccounts)
         write(a, "NÃO");
+}
+
+// A budget line for every account of the chart in the year, and the balance the year carries.
+void writeBudget(Connection &db, std::mt19937 &random, int year)
+{
+    std::uniform_int_distribution<qint64> centavos(100000, 5000000);
+    auto line = [&](const char *conta, const char *tipo, const char *subconta, const char *classificacao,
+                    const char *id, qint64 amount) {
+        budget::appendBudgetLine(db, {0, QString::fromUtf8(conta), QString::number(year), QString::fromLatin1(tipo),
+                                      Money::fromCentavos(amount).toText(), QDate(year - 1, 12, 1),
+                                      QStringLiteral("SEDE"), QString::fromLatin1(id), QString::fromUtf8(subconta),
+                                      QString::fromUtf8(classificacao)});
+    };
+    for (const Account &a : TitheAccounts)
+        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
+    for (const Account &a : CreditAccounts)
+        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
+    for (const Account &a : DebitAccounts)
+        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
+    line("SALDO ANO ANTERIOR", "C", "SALDO ANO ANTERIOR", "SALDO ANO ANTERIOR", "", centavos(random));
+}
+
+// The pastors, evangelists, employees and scholarship holders of the registers.
+void writeStaff(Connection &db)
+{
+    for (const char *pastor : {SyntheticPastor, "PASTOR AUXILIAR"})
+        db.execute(QStringLiteral("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES (?, 'SEDE', 'SIM', ?)"),
+                   {QString::fromUtf8(pastor), QString::fromLatin1(pastor == SyntheticPastor ? "SIM" : "NÃO")});
+    for (int i = 1; i <= 4; ++i) {
+        const QString n = QString::number(i);
+        db.execute(QStringLiteral("INSERT INTO TBEvangelistas (Evangelista, congregacao, contagem) VALUES (?, 'SEDE', '1')"),
+                   {QStringLiteral("EVANGELISTA ") + n});
+        db.execute(QStringLiteral("INSERT INTO TBFuncionarios (Funcionario, Local, contagem) VALUES (?, 'SEDE', '1')"),
+                   {QStringLiteral("FUNCIONÁRIO ") + n});
+    }
+    for (int i = 1; i <= 40; ++i)
+        db.execute(QStringLiteral("INSERT INTO TBBolsista (bolsista, congregacao, contagem, numero) "
+                                  "VALUES (?, 'SEDE', '1', '')"),
+                   {QStringLiteral("BOLSISTA %1").arg(i, 2, 10, QChar(u'0'))});
+}
+
+// The titular pastor's monthly stipend record (the support statement reads these rows alone).
+void writeStipends(Connection &db, int year)
+{
+    static const char *const amounts[] = {"congruas", "adiantamento", "Combustivel", "AbonoPastor", "AguaLuz",
+                                          "AdicionalFerias", "Moradia", "OutrasVerbas", "bruto", "total", "FAP",
+                                          "Adiantamentos", "PlanoSaude", "Participacao", "IRPF", "INSS", "dizimos",
+                                          "Emprestimos", "Outros", "Descontos", "Liquido"};
+    static const QHash<QString, QString> values = {
+        {QStringLiteral("congruas"), QStringLiteral("6.000,00")}, {QStringLiteral("bruto"), QStringLiteral("6.000,00")},
+        {QStringLiteral("total"), QStringLiteral("6.000,00")},    {QStringLiteral("FAP"), QStringLiteral("480,00")},
+        {QStringLiteral("dizimos"), QStringLiteral("600,00")},    {QStringLiteral("Descontos"), QStringLiteral("600,00")},
+        {QStringLiteral("Liquido"), QStringLiteral("5.400,00")}};
+    QStringList names{QStringLiteral("Data"), QStringLiteral("Pastor"), QStringLiteral("ano"), QStringLiteral("mes"),
+                      QStringLiteral("origem")};
+    QStringList marks(names.size(), QStringLiteral("?"));
+    for (const char *column : amounts) {
+        names << QString::fromLatin1(column);
+        marks << QStringLiteral("?");
+    }
+    for (int month = 1; month <= 12; ++month) {
+        const QDate day(year, month, 5);
+        QVariantList row{isoDate(day), QString::fromUtf8(SyntheticPastor), QString::number(year),
+                         QString::number(month), QStringLiteral("BANCO")};
+        for (const char *column : amounts)
+            row << values.value(QString::fromLatin1(column), QStringLiteral("0,00"));
+        db.execute(QStringLiteral("INSERT INTO TBSustento (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')),
+                   row);
+    }
+}
+
+// Three rows of the access log a day: the sign-in and two windows opened.
+void writeAccessLog(Connection &db, int year)
+{
+    for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1))
+        for (const char *form : {"USRPrincipal", "USRLivro_Caixa", "USRDizimos_Ofertas"})
+            db.execute(QStringLiteral("INSERT INTO TBAcessos (Dia, Hora, \"movimentação\", Formulario, Quem) "
+                                      "VALUES (?, '19:30:00', 'Entrada', ?, 'TESOUREIRO')"),
+                       {isoDate(day), QString::fromLatin1(form)});
 }
 
 QStringList writeTithers(Connection &db)
@@ -210,6 +290,7 @@ SyntheticChurch generateSyntheticChurch(const QString &path, int years, int last
     writeAccounts(db);
     writeCongregations(db);
     const QStringList tithers = writeTithers(db);
+    writeStaff(db);
     writeOpening(db, church.openingDate);
     std::mt19937 random(20240601u + unsigned(years));
     for (int year = church.firstYear; year <= lastYear; ++year) {
@@ -219,6 +300,9 @@ SyntheticChurch generateSyntheticChurch(const QString &path, int years, int last
             writeEntry(db, random, QDate(year, 1, 1).addDays(offset));
         for (const int offset : spreadDays(random, TithesPerYear, days))
             writeTithe(db, random, QDate(year, 1, 1).addDays(offset), tithers);
+        writeBudget(db, random, year);
+        writeStipends(db, year);
+        writeAccessLog(db, year);
         church.entries += EntriesPerYear;
         church.tithes += TithesPerYear;
     }

@@ -1,10 +1,14 @@
 #pragma once
-// A synthetic database of a large church, for timing the cash book: per year about 20,000 cash-book
-// entries and 30,000 tithes over 30 accounts and 500 tithers, dates spread over the year. Beside the
+// A synthetic database of a large church, for timing the cash book and the reports: per year about
+// 20,000 cash-book entries and 30,000 tithes over 30 accounts and 500 tithers, dates spread over the
+// year, a budget, the titular pastor's twelve stipends and three access-log rows a day. Beside the
 // program's tables it writes the same movements with integer centavos into plain tables (BenchCaixa,
 // BenchDizimos, BenchSaldo), the floor against which the program's sums are measured.
 #include <QDate>
 #include <QString>
+
+// The titular pastor, paid every month.
+inline constexpr const char *SyntheticPastor = "PASTOR TITULAR";
 
 struct SyntheticChurch {
     int firstYear = 0;

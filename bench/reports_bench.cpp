@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QMap>
 #include <QTemporaryDir>
@@ -110,12 +111,25 @@ Pick checked(const char *option)
 Pick typed(const char *combo, const char *text)
 {
     return [combo, text](QDialog &w) {
-        auto *box = w.findChild<QComboBox *>(QString::fromLatin1(combo));
+        auto *box = w.findChild<QComboBox *>(QString::fromUtf8(combo));
+        if (!box) {
+            std::fprintf(stderr, "no list %s in %s\n", combo, qPrintable(w.objectName()));
+            return;
+        }
         const int item = box->findText(QString::fromUtf8(text));
         if (item >= 0)
             box->setCurrentIndex(item);
         else
             box->setEditText(QString::fromUtf8(text));
+    };
+}
+
+// The date picker moved back to 1 January of its year.
+Pick fromNewYear(const char *picker)
+{
+    return [picker](QDialog &w) {
+        auto *box = w.findChild<QDateEdit *>(QString::fromLatin1(picker));
+        box->setDate(QDate(box->date().year(), 1, 1));
     };
 }
 
@@ -151,9 +165,19 @@ std::vector<Press> presses()
         {"lista de congregações", "congregação", "Imprimir"},
         {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE")},
         {"orçamento em branco", "orçamento", "Imprimir"},
+        {"lista de bolsistas", "Bolsistas", "Imprimir", typed("CBLocal", "SEDE")},
+        {"lista de pastores", "pastores", "Imprimir"},
+        {"lista de evangelistas", "Evangelistas", "Imprimir"},
+        {"lista de funcionários", "funcionarios", "Imprimir"},
+        {"folha dos diáconos", "dizimos", "ok", typed("CBCongregação", "SEDE")},
+        {"relatório de acessos do ano", "RelAcessos", "imprimiracessos",
+         both(fromNewYear("DTPDataInicial"), clicked("filtro"))},
         {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta")},
+        {"orçamento anual por enquadramento", "relatórios", "CmOrçamento", checked("OptionEnqu")},
         {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta")},
+        {"execução orçamentária por enquadramento", "relatórios", "CMExecucao", checked("OptionEnqu")},
         {"estatísticas ao presbitério", "relatórios", "CMPresbiterio"},
+        {"sustento pastoral do mês", "relatórios", "CMSustento", typed("CBPastor", SyntheticPastor)},
     };
 }
 
@@ -174,7 +198,7 @@ double timedPress(QDialog &window, const Press &press, ScriptedPlatform &scripte
 
 void printLine(const char *name, const std::vector<double> &ms, const std::vector<double> &ratios)
 {
-    std::printf("  %s %9.2f ms %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(34)), median(ms),
+    std::printf("  %s %9.2f ms %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(40)), median(ms),
                 median(ratios));
 }
 
@@ -315,7 +339,7 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
     std::printf("%d year(s): %lld entries, %lld tithes; month %s/%s: %lld report lines in the cash-book report\n", years,
                 (long long)church.entries, (long long)church.tithes, qPrintable(m.mes), qPrintable(m.ano),
                 (long long)cash->rows.size());
-    std::printf("  %s %9.2f ms\n", qPrintable(QStringLiteral("floor").leftJustified(34)), median(floors));
+    std::printf("  %s %9.2f ms\n", qPrintable(QStringLiteral("floor").leftJustified(40)), median(floors));
     bool withinTarget = true;
     for (Step &s : steps) {
         if (QByteArray(s.name).indexOf('+') < 0 && years >= 10)
