@@ -49,7 +49,7 @@ TEST_F(AdvancesWindowTest, AFailedEntryRegistersNoName)
     click("Lança");
     FaultInjection::reset();
     EXPECT_EQ(reportedProcedure(), "Lança_Click");
-    EXPECT_FALSE(scripted.boxTexts().contains("Valor lançado com sucesso."));
+    EXPECT_FALSE(scripted.boxTexts().contains(QString("Valor lançado com sucesso.")));
     EXPECT_EQ(scalar("SELECT count(*) FROM TBCreditados").toInt(), 0);
     EXPECT_TRUE(stored("TBAdiantamentos").isEmpty());
     EXPECT_EQ(name(), "MARIA") << "the boxes stay as they were";

@@ -149,7 +149,7 @@ TEST_F(FapWindowTest, AFailedReplacementKeepsTheRowAndShowsNoSuccess)
     FaultInjection::reset();
     EXPECT_EQ(reportedProcedure(), "Altera_Click");
     EXPECT_EQ(stored("TBFAP"), before);
-    EXPECT_FALSE(scripted.boxTexts().contains("Lançamento alterado com sucesso."));
+    EXPECT_FALSE(scripted.boxTexts().contains(QString("Lançamento alterado com sucesso.")));
 }
 
 TEST_F(FapWindowTest, ARowRemovedMeanwhileIsNeitherChangedNorDeleted)

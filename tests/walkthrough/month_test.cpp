@@ -1,12 +1,14 @@
 #include "app/Session.h"
 #include "budget/USROrcamento_Anual.h"
 #include "cashbook/CashBookWindowFixture.h"
-#include "church/DefaultChart.h"
+#include "accounts/USRCadastro_de_Contas.h"
+#include "church/USRCadastro_de_Congregacoes.h"
 #include "common/ImageButton.h"
 #include "common/report/ReportPainter.h"
 #include "common/report/ReportViewer.h"
 #include "payroll/StipendPayments.h"
-#include "registers/StaffAccounts.h"
+#include "registers/StaffRegisterWindow.h"
+#include "registers/USRCadastro_de_Dizimistas.h"
 #include "reports/USRRelatorios_Impressao.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
@@ -16,8 +18,9 @@
 namespace {
 
 // A treasurer's March 2024 in a church with its head church "SEDE" and the congregation "VILA NOVA",
-// entered through the cash-book, tithes, stipend, salary and budget windows, and every report printed
-// from the report window checked against the figures counted by hand. The hand count:
+// set up in the registers' windows and entered through the cash-book, tithes, stipend, salary and
+// budget windows, and every report printed from the report window checked against the figures counted
+// by hand. The hand count:
 //
 //   opening on 14/03            cash 500,00                 bank 1.500,00             total 2.000,00
 //   tithes and offerings        cash 300 + 50 + 40 + 30 + 25 = 445,00   bank 120 + 150 = 270,00
@@ -48,18 +51,35 @@ protected:
         tithes.reset();
         CashBookWindowTest::TearDown();
     }
-    // The congregation with its default chart, written by the chart's own record writer, and its tithers.
-    void addCongregation(const QString &name, const QStringList &tithers)
+    // Types into a window's box or list as the user does.
+    static void fill(QWidget &window, const char *name, const QString &text)
     {
-        exec("INSERT INTO \"TBCongregação\" (congregacao) VALUES (?)", {name});
-        for (const accounts::SubContaRow &row : defaultChartClasses(name))
-            accounts::appendSubConta(db(), row);
-        for (const accounts::ContaRow &row : defaultChartAccounts(name))
-            accounts::appendConta(db(), row);
-        for (const QString &tither : tithers)
-            exec("INSERT INTO TBDizimistas (Dizimista, congregacao, contagem, numero, Ativo) "
-                 "VALUES (?, ?, '1', '', 'SIM')",
-                 {tither, name});
+        if (auto *combo = window.findChild<QComboBox *>(name); combo && combo->isEditable())
+            combo->setEditText(text);
+        else if (auto *box = window.findChild<QLineEdit *>(name))
+            box->setText(text);
+        else
+            ADD_FAILURE() << "no box " << name;
+    }
+    static void clickIn(QWidget &window, const char *button)
+    {
+        auto *b = window.findChild<QAbstractButton *>(u8(button));
+        ASSERT_TRUE(b) << button;
+        b->click();
+    }
+    static QString u8(const char *text) { return QString::fromUtf8(text); }
+    // Registers in a window of the registers, and checks it said so.
+    template <typename Window>
+    void registerIn(std::initializer_list<std::pair<const char *, QString>> boxes, const QString &done,
+                    const char *option = nullptr)
+    {
+        Window window;
+        for (const auto &[box, text] : boxes)
+            fill(window, box, text);
+        if (option)
+            window.template findChild<QRadioButton *>(u8(option))->setChecked(true);
+        clickIn(window, "Cadastra");
+        EXPECT_EQ(scripted.boxes.isEmpty() ? QString() : scripted.boxes.last().request.text, done);
     }
     static void pickIn(QWidget &window, const char *name, const QString &item)
     {
@@ -95,14 +115,27 @@ protected:
         exec("INSERT INTO TBIgreja (igreja, sinodo, presbiterio, tesoureiro, Cidade, uf) "
              "VALUES ('IGREJA CENTRAL', 'SINODO NORTE', 'PRESBITERIO LESTE', 'MARIA TESOUREIRA', 'CAMPINAS', 'SP')");
         exec("DELETE FROM TBContas WHERE vinculo <> ''");
-        addCongregation("SEDE", {"ANA", "CARLOS"});
-        addCongregation("VILA NOVA", {"BRUNO"});
-        exec("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES ('JOÃO D''ÁVILA', 'SEDE', 'SIM', 'SIM')");
-        registers::cadastrocontasStaff(db(), registers::StaffKind::Pastor, "JOÃO D'ÁVILA", "SEDE");
-        exec("INSERT INTO TBFuncionarios (Funcionario, Local, contagem) VALUES ('MARIA SOUZA', 'SEDE', '1')");
-        registers::cadastrocontasStaff(db(), registers::StaffKind::Funcionario, "MARIA SOUZA", "SEDE");
-        accounts::appendConta(db(), {0, "ALUGUEL DO SALÃO", "C", "RECEITAS NÃO DIZIMÁVEIS SEDE", "SEDE",
-                                     accounts::FlagSimNao::Nao, accounts::FlagSimNao::Nao, "OUTRAS RECEITAS", {}});
+        exec("DELETE FROM \"TBCongregação\"");
+        // Each congregation gets its default chart when it is registered.
+        for (const char *congregation : {"SEDE", "VILA NOVA"})
+            registerIn<USRCadastro_de_Congregacoes>({{"CBNome", u8(congregation)}, {"txtcidade", "CAMPINAS"}},
+                                                    "Cadastro da Congregação " + u8(congregation) +
+                                                        " efetuado com sucesso.");
+        for (const auto &[tither, congregation] : {std::pair{"ANA", "SEDE"}, {"CARLOS", "SEDE"}, {"BRUNO", "VILA NOVA"}})
+            registerIn<USRCadastro_de_Dizimistas>({{"CBNome", u8(tither)}, {"CBLocal", u8(congregation)}},
+                                                  "Cadastro do Dizimista " + u8(tither) + " efetuado com sucesso.");
+        registerIn<USRCadastro_de_Pastores>({{"CBNome", "JOÃO D'ÁVILA"}, {"CBLocal", "SEDE"}}, "Cadastro do Pastor JOÃO D'ÁVILA efetuado com sucesso.", "Option1");
+        registerIn<USRCadastro_de_Funcionarios>({{"CBNome", "MARIA SOUZA"}, {"CBLocal", "SEDE"}}, "Cadastro do Funcionario MARIA SOUZA efetuado com sucesso.");
+        {
+            // The hall's rent: a receipt of the category "Outras Receitas" in SEDE's class.
+            USRCadastro_de_Contas accountsWindow;
+            fill(accountsWindow, "CBNome", "ALUGUEL DO SALÃO");
+            clickIn(accountsWindow, "Option2");
+            clickIn(accountsWindow, "Option8");
+            pickIn(accountsWindow, "CBSubConta", "RECEITAS NÃO DIZIMÁVEIS SEDE");
+            clickIn(accountsWindow, "Cadastra");
+            EXPECT_EQ(scripted.boxes.last().request.text, QString("Cadastro da Conta ALUGUEL DO SALÃO efetuado com sucesso."));
+        }
         open();
 
         // Opening on 14/03/2024: cash 500,00 + bank 1.500,00 = 2.000,00.
@@ -177,7 +210,7 @@ protected:
             salaries->findChild<QAbstractButton *>("volta")->click();
         });
         click("Command1");
-        ASSERT_EQ(newBoxes().last(), "Lançamento efetuado com sucesso.");
+        ASSERT_EQ(newBoxes().last(), QString("Lançamento efetuado com sucesso."));
         ASSERT_EQ(balances(), hand::Closing);
         window.reset();
     }
