@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ TEST(ReportPainter, LayoutFontsAreReplacedByInstalledFamilies)
         QString family;
         QStringList accepted;
     } cases[] = {
-        {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+        {"Tahoma", {"DejaVu Sans Condensed"}},
+        {"MS Sans Serif", {"DejaVu Sans Condensed"}},
         {"Arial", {"Liberation Sans"}},
         {"Arial Narrow", {"Liberation Sans Narrow"}},
     };
@@ -69,6 +71,13 @@ TEST(ReportPainter, LayoutFontsAreReplacedByInstalledFamilies)
         EXPECT_EQ(font.pixelSize(), 11); // 8.25 pt at 96 dpi
         EXPECT_TRUE(font.bold());
     }
+    // Texts sized for Tahoma fit only in a condensed face: the wide DejaVu Sans runs them over their boxes.
+    const QString text = QStringLiteral("TOTAL:") + QString(52, u'.') + QStringLiteral(" R$");
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(11);
+    ASSERT_EQ(QFontInfo(wide).family(), "DejaVu Sans");
+    const double tahomaWidth = QFontMetricsF(deviceFont({"Tahoma", 8.25}, Px)).horizontalAdvance(text);
+    EXPECT_LT(tahomaWidth, 0.93 * QFontMetricsF(wide).horizontalAdvance(text));
 }
 
 TEST(ReportPainter, TextIsAlignedAndKeptInsideItsBox)

@@ -19,8 +19,11 @@ constexpr double ScreenPixelsPerTwip = 96.0 / TwipsPerInch;
 QStringList familiesFor(const QString &family)
 {
     const QString name = family.trimmed().toLower();
+    // Tahoma is a condensed Verdana-like face: the wide DejaVu Sans runs texts sized for it over their
+    // boxes. The condensed face is asked for by its own family, so that no face is squeezed to fit.
     if (name == QLatin1String("tahoma") || name == QLatin1String("ms sans serif"))
-        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("Liberation Sans")};
     if (name == QLatin1String("arial"))
         return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     if (name == QLatin1String("arial narrow"))

@@ -11,7 +11,7 @@ class QPagedPaintDevice;
 namespace report {
 
 // The font that prints a layout's font at the given size in device pixels, with the layouts'
-// families replaced by the ones every machine has (Tahoma and Arial by DejaVu Sans or Liberation Sans).
+// families replaced by the ones every machine has (Tahoma by DejaVu Sans Condensed, Arial by Liberation Sans).
 QFont deviceFont(const Font &font, double pixelsPerTwip);
 
 // Paints one page at the painter's origin (the paper's top left corner), `pixelsPerTwip` device
