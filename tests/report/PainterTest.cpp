@@ -111,6 +111,27 @@ TEST(ReportPainter, TextIsAlignedAndKeptInsideItsBox)
     }
 }
 
+TEST(ReportPainter, TextsWiderThanTheirBoxesAreFittedByKind)
+{
+    // As printed into a PDF (a pixel to a twip), in the tithes report's 2760-twip account column.
+    const QFontMetricsF metrics(deviceFont({"Tahoma", 8.25}, 1.0));
+    const double width = 2760;
+    const QString total = QStringLiteral("TOTAL:") + QString(52, u'.') + QStringLiteral(" R$");
+    ASSERT_GT(metrics.horizontalAdvance(total), width);
+    const QString leader = fittedText(total, metrics, width);
+    EXPECT_TRUE(leader.startsWith("TOTAL:....") && leader.endsWith(". R$")) << leader.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(leader), width);
+    EXPECT_GT(metrics.horizontalAdvance(leader + "."), width); // no more dots given up than needed
+
+    const QString rule(60, u'_');
+    EXPECT_EQ(fittedText(rule, metrics, width), rule);
+    const QString name = QStringLiteral("MANUTENÇÃO DO TEMPLO E DEPENDÊNCIAS... DA SEDE E DAS CONGREGAÇÕES");
+    const QString cut = fittedText(name, metrics, width);
+    EXPECT_TRUE(cut.endsWith(u'…') && name.startsWith(cut.chopped(1))) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut), width);
+    EXPECT_EQ(fittedText("TOTAL:...... R$", metrics, width), "TOTAL:...... R$");
+}
+
 TEST(ReportPainter, RulesAndPicturesAreDrawnAndMissingPicturesLeftOut)
 {
     Page missing;

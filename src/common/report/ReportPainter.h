@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -13,6 +14,11 @@ namespace report {
 // The font that prints a layout's font at the given size in device pixels, with the layouts'
 // families replaced by the ones every machine has (Tahoma by DejaVu Sans Condensed, Arial by Liberation Sans).
 QFont deviceFont(const Font &font, double pixelsPerTwip);
+
+// The text as it prints in a box `width` device pixels wide: whole when it fits; else a rule typed
+// as underscores is cut at the box's edge, a leader of dots ("TOTAL:.... R$") is shortened to fit,
+// and any other text ends in "…".
+QString fittedText(const QString &text, const QFontMetricsF &metrics, double width);
 
 // Paints one page at the painter's origin (the paper's top left corner), `pixelsPerTwip` device
 // pixels to a twip. Texts are clipped to their boxes; a picture whose resource is missing is left out.
