@@ -128,7 +128,7 @@ TEST(ReportPainter, TextsWiderThanTheirBoxesAreFittedByKind)
     const QString name = QStringLiteral("MANUTENÇÃO DO TEMPLO E DEPENDÊNCIAS... DA SEDE E DAS CONGREGAÇÕES");
     const QString cut = fittedText(name, metrics, width);
     EXPECT_TRUE(cut.endsWith(u'…') && name.startsWith(cut.chopped(1))) << cut.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(cut), width);
+    EXPECT_LE(metrics.horizontalAdvance(cut + ' '), width);
     EXPECT_EQ(fittedText("TOTAL:...... R$", metrics, width), "TOTAL:...... R$");
 }
 

@@ -107,8 +107,8 @@ QString fittedText(const QString &text, const QFontMetricsF &metrics, double wid
                 return shortened;
         }
     }
-    // Anything else ends in "…" rather than in half a letter against the next column.
-    return metrics.elidedText(text, Qt::ElideRight, width);
+    // Anything else ends in "…", a blank short of the edge, rather than in half a letter against the next column.
+    return metrics.elidedText(text, Qt::ElideRight, width - metrics.horizontalAdvance(u' '));
 }
 
 void paintPage(QPainter &painter, const Page &page, double pixelsPerTwip)

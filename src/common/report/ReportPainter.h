@@ -17,7 +17,7 @@ QFont deviceFont(const Font &font, double pixelsPerTwip);
 
 // The text as it prints in a box `width` device pixels wide: whole when it fits; else a rule typed
 // as underscores is cut at the box's edge, a leader of dots ("TOTAL:.... R$") is shortened to fit,
-// and any other text ends in "…".
+// and any other text ends in "…" a blank short of the edge.
 QString fittedText(const QString &text, const QFontMetricsF &metrics, double width);
 
 // Paints one page at the painter's origin (the paper's top left corner), `pixelsPerTwip` device
