@@ -31,7 +31,8 @@ void identification(QList<Item> &items, int top, std::initializer_list<Identific
         if (f.label)
             items.append(Label{QString::fromUtf8(f.label), {f.labelLeft, top, f.left - f.labelLeft, LineHeight},
                                LabelFont});
-        const Font font = QByteArray(f.column) == "Email" ? Font{Tahoma, 8.5, true} : FieldFont;
+        const bool address = QByteArray(f.column) == "Email" || QByteArray(f.column) == "hpage";
+        const Font font = address ? Font{Tahoma, 8.5, true} : FieldFont;
         items.append(Field{QString::fromLatin1(f.column), {f.left, top, f.width, LineHeight}, font});
     }
 }
@@ -143,10 +144,12 @@ ReportLayout AREstatistica()
                     {"Celular:", 4252, "Celular", 4961, 1842},
                     {"Email:", 6803, "Email", 7370, 3118}});
     identification(items, 3543,
-                   {{"Data de organização:", Left, "dataorganizacao", 2126, 1276},
-                    {"CNPJ:", 3402, "cnpj", 4252, 1984},
-                    {"Nº de ordem:", 6236, "ordem", 7512, 708},
-                    {" H-Page:", 8220, "hpage", 9071, 1417}});
+                   // The date, the tax number and the order number have a known length; the room they
+                   // leave goes to the home page, which prints small as the e-mail does.
+                   {{"Data de organização:", Left, "dataorganizacao", 2126, 1134},
+                    {"CNPJ:", 3260, "cnpj", 3827, 1984},
+                    {"Nº de ordem:", Middle, "ordem", 6945, 539},
+                    {" H-Page:", 7484, "hpage", 8193, Right - 8193}});
     amountLines(items);
     layout.pageHeader = {13545, items};
     layout.pageFooter = {420,

@@ -47,6 +47,8 @@ const std::array<int, 7> ColumnRules = {142, 1843, 3543, 5244, 6945, 8646, 10063
 const std::array<int, 15> RowRules = {1843, 2268, 2693, 3118, 3543, 3969, 4394, 4819,
                                       5244, 5669, 6094, 6520, 6945, 7370, 7795};
 const int TableLeft = 142, TableRight = 10063, TableTop = 1843, TableBottom = 7795;
+// The months and the totals column stand a millimetre clear of the frame, not on its rules.
+const int FrameInset = 57;
 
 struct AmountColumn {
     int left, width;
@@ -70,17 +72,19 @@ void addTable(QList<Item> &items)
                                 QStringLiteral("ABRIL"),    QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
                                 QStringLiteral("JULHO"),    QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
                                 QStringLiteral("OUTUBRO"),  QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
-    items.append(Label{QStringLiteral("MESES"), {142, RowRules[0], 1417, 283}, bold});
+    const int monthLeft = TableLeft + FrameInset, monthWidth = 1417 - FrameInset;
+    items.append(Label{QStringLiteral("MESES"), {monthLeft, RowRules[0], monthWidth, 283}, bold});
     for (int m = 0; m < 12; ++m)
-        items.append(Label{months[m], {142, RowRules[m + 1], 1417, 283}, bold});
-    items.append(Label{QStringLiteral("TOTAIS"), {142, RowRules[13], 1417, 283}, bold});
+        items.append(Label{months[m], {monthLeft, RowRules[m + 1], monthWidth, 283}, bold});
+    items.append(Label{QStringLiteral("TOTAIS"), {monthLeft, RowRules[13], monthWidth, 283}, bold});
     for (const AmountColumn &c : AmountColumns) {
         const bool lastColumn = c.prefix == QStringLiteral("T");
-        items.append(Label{c.heading, {c.left, RowRules[0], c.width, 283}, bold, Align::Right});
+        const int width = lastColumn ? TableRight - FrameInset - c.left : c.width;
+        items.append(Label{c.heading, {c.left, RowRules[0], width, 283}, bold, Align::Right});
         for (int m = 0; m < 12; ++m)
-            items.append(Field{c.prefix + QString::number(m + 1), {c.left, RowRules[m + 1], c.width, 350},
+            items.append(Field{c.prefix + QString::number(m + 1), {c.left, RowRules[m + 1], width, 350},
                                {Arial, 12, lastColumn}, Align::Right});
-        items.append(Field{c.prefix + QStringLiteral("T"), {c.left, RowRules[13], c.width, 350}, {Arial, 12, true},
+        items.append(Field{c.prefix + QStringLiteral("T"), {c.left, RowRules[13], width, 350}, {Arial, 12, true},
                            Align::Right});
     }
 }
@@ -92,19 +96,17 @@ ReportLayout ARCertificado()
     ReportLayout layout;
     layout.caption = QStringLiteral("Certificado de Fidelidade do Dizimista");
     layout.margins = {1440, 1440, 1440, 1440};
-    // Tahoma prints here in a wider face than its own; the two long lines keep to their boxes in Arial's.
     const Font title{Tahoma, 12, true};
-    const Font longLine{Arial, 12, true};
     QList<Item> items = {
         Picture{Logo, {0, 0, 1701, 1134}},
         Field{QStringLiteral("igreja"), {1984, 142, 5670, 283}, {Tahoma, 11.5, true}},
         Label{QStringLiteral("Ano:"), {7654, 142, 708, 283}, {Tahoma, 9, true}},
         Field{QStringLiteral("Ano"), {8362, 142, 1559, 283}, title},
         Label{QStringLiteral("C E R T I F I C A D O   D E   F I D E L I D A D E    D E   D Í Z I M O S"),
-              {1843, 709, 8220, 425}, longLine, Align::Centre},
+              {1843, 709, 8220, 425}, title, Align::Centre},
         Field{QStringLiteral("Nome"), {1843, 1276, 8220, 425}, {QStringLiteral("Arial Narrow"), 14.5, true}},
         Label{QStringLiteral("Dizimista:"), {142, 1417, 1701, 284}, {Arial, 10}},
-        Label{QStringLiteral("O seu percentual de fidelidade nos dízimos foi de"), {142, 8079, 6094, 425}, longLine},
+        Label{QStringLiteral("O seu percentual de fidelidade nos dízimos foi de"), {142, 8079, 6094, 425}, title},
         Field{QStringLiteral("perc"), {6236, 8079, 851, 425}, title},
         Label{QStringLiteral("%"), {7087, 8079, 425, 425}, title},
         Rule{142, 10913, 4677 - 142},

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ TEST(ReportPainter, LayoutFontsAreReplacedByInstalledFamilies)
         QString family;
         QStringList accepted;
     } cases[] = {
-        {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+        {"Tahoma", {"DejaVu Sans Condensed"}},
+        {"MS Sans Serif", {"DejaVu Sans Condensed"}},
         {"Arial", {"Liberation Sans"}},
         {"Arial Narrow", {"Liberation Sans Narrow"}},
     };
@@ -69,6 +71,13 @@ TEST(ReportPainter, LayoutFontsAreReplacedByInstalledFamilies)
         EXPECT_EQ(font.pixelSize(), 11); // 8.25 pt at 96 dpi
         EXPECT_TRUE(font.bold());
     }
+    // Texts sized for Tahoma fit only in a condensed face: the wide DejaVu Sans runs them over their boxes.
+    const QString text = QStringLiteral("TOTAL:") + QString(52, u'.') + QStringLiteral(" R$");
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(11);
+    ASSERT_EQ(QFontInfo(wide).family(), "DejaVu Sans");
+    const double tahomaWidth = QFontMetricsF(deviceFont({"Tahoma", 8.25}, Px)).horizontalAdvance(text);
+    EXPECT_LT(tahomaWidth, 0.93 * QFontMetricsF(wide).horizontalAdvance(text));
 }
 
 TEST(ReportPainter, TextIsAlignedAndKeptInsideItsBox)
@@ -100,6 +109,27 @@ TEST(ReportPainter, TextIsAlignedAndKeptInsideItsBox)
             EXPECT_NEAR(first + last, 400, 4);
         }
     }
+}
+
+TEST(ReportPainter, TextsWiderThanTheirBoxesAreFittedByKind)
+{
+    // As printed into a PDF (a pixel to a twip), in the tithes report's 2760-twip account column.
+    const QFontMetricsF metrics(deviceFont({"Tahoma", 8.25}, 1.0));
+    const double width = 2760;
+    const QString total = QStringLiteral("TOTAL:") + QString(52, u'.') + QStringLiteral(" R$");
+    ASSERT_GT(metrics.horizontalAdvance(total), width);
+    const QString leader = fittedText(total, metrics, width);
+    EXPECT_TRUE(leader.startsWith("TOTAL:....") && leader.endsWith(". R$")) << leader.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(leader), width);
+    EXPECT_GT(metrics.horizontalAdvance(leader + "."), width); // no more dots given up than needed
+
+    const QString rule(60, u'_');
+    EXPECT_EQ(fittedText(rule, metrics, width), rule);
+    const QString name = QStringLiteral("MANUTENÇÃO DO TEMPLO E DEPENDÊNCIAS... DA SEDE E DAS CONGREGAÇÕES");
+    const QString cut = fittedText(name, metrics, width);
+    EXPECT_TRUE(cut.endsWith(u'…') && name.startsWith(cut.chopped(1))) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut + ' '), width);
+    EXPECT_EQ(fittedText("TOTAL:...... R$", metrics, width), "TOTAL:...... R$");
 }
 
 TEST(ReportPainter, RulesAndPicturesAreDrawnAndMissingPicturesLeftOut)

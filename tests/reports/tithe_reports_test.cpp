@@ -250,6 +250,16 @@ TEST_F(TitheWindowTest, TheTithesButtonPrintsTheMonthAndRefusesWithoutACongregat
         EXPECT_LE(metrics.horizontalAdvance(t.text), t.box.width) << t.text.toStdString();
     }
     EXPECT_TRUE(headings.isEmpty()) << headings.join('|').toStdString();
+    // The grand total's label prints to its "R$", its leader of dots shortened to the box.
+    int totals = 0;
+    for (const report::PageText &t : pages.pages.value(0).texts)
+        if (t.text.startsWith("TOTAL:")) {
+            ++totals;
+            const QString shown =
+                report::fittedText(t.text, QFontMetricsF(report::deviceFont(t.font, 1.0)), t.box.width);
+            EXPECT_TRUE(shown.startsWith("TOTAL:...") && shown.endsWith(". R$")) << shown.toStdString();
+        }
+    EXPECT_EQ(totals, 1);
     exec("UPDATE TBDizimos SET valor = '' WHERE Dizimista = 'MARIA D''ÁVILA' AND valor = '5,00'");
     scripted.boxes.clear();
     scripted.modalWindows.clear();
@@ -277,6 +287,15 @@ TEST_F(TitheWindowTest, TheCertificatePlacesItsItemsAndIsRecomputedForTheBoxes)
     EXPECT_EQ(textAt(142, 11197), "REV. PAULO");
     EXPECT_EQ(textAt(5244, 11197), "MARIA TESOUREIRA");
     EXPECT_EQ(pages.pages[0].rules.size(), 24);
+    // Every text prints whole, and the grid's stand clear of its frame (142 to 10063 across, 1843 to 7795 down).
+    for (const report::PageText &t : pages.pages[0].texts) {
+        EXPECT_LE(QFontMetricsF(report::deviceFont(t.font, 1.0)).horizontalAdvance(t.text), t.box.width)
+            << t.text.toStdString();
+        if (t.box.top >= 1843 + 1440 && t.box.top < 7795 + 1440) {
+            EXPECT_GT(t.box.left, 142 + 1440) << t.text.toStdString();
+            EXPECT_LT(t.box.left + t.box.width, 10063 + 1440) << t.text.toStdString();
+        }
+    }
     EXPECT_EQ(combo("CBNome")->currentText(), "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBCertificado").toInt(), 1);
     // The box emptied by the viewer refuses; a pick then another year prints that year's figures.

@@ -2,12 +2,15 @@
 
 #include "app/Session.h"
 #include "common/ImageButton.h"
+#include "common/report/ReportPainter.h"
 #include "common/report/ReportViewer.h"
 #include "db/FaultInjection.h"
 #include "reports/USRRelatorios_Impressao.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -158,6 +161,38 @@ TEST_F(StatisticsWindowTest, TheFormPlacesTheYearBesideTheForecast)
     ASSERT_EQ(scripted.boxes.size(), 2);
     EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
     EXPECT_EQ(scripted.modalWindows, QStringList{"ReportViewer"});
+}
+
+TEST_F(StatisticsWindowTest, TheIdentificationLinesPrintATypicalChurchRecordWhole)
+{
+    exec("UPDATE TBIgreja SET endereco = 'RUA DR. QUIRINO DE ANDRADE', numero = '1234', complemento = 'SALA 2', "
+         "bairro = 'JARDIM GUANABARA', uf = 'SP', cep = '13.073-090', ddd = '(19)', telefone = '3232-1234', "
+         "Celular = '99876-5432', Email = 'secretaria@ipccampinas.org.br', cnpj = '12.345.678/0001-90', "
+         "ordem = '0123', hpage = 'www.ipccampinas.org.br'");
+    open();
+    pick("CBAno", "2025");
+    press("CMPresbiterio");
+    ASSERT_EQ(pages.pages.size(), 1);
+    // On each line, every text (all left-aligned) fits its box and ends short of the next one.
+    for (int top : {2693, 2976, 3260, 3543}) {
+        SCOPED_TRACE(top);
+        QList<report::PageText> line;
+        for (const report::PageText &t : pages.pages[0].texts)
+            if (t.box.top == top + 700)
+                line.append(t);
+        std::sort(line.begin(), line.end(), [](const auto &a, const auto &b) { return a.box.left < b.box.left; });
+        ASSERT_GE(line.size(), 6);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const report::PageText &t = line[i];
+            const double width = QFontMetricsF(report::deviceFont(t.font, 1.0)).horizontalAdvance(t.text);
+            EXPECT_LE(width, t.box.width) << t.text.toStdString();
+            if (i + 1 < line.size()) {
+                EXPECT_LT(t.box.left + width, line[i + 1].box.left) << t.text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(at(3827, 3543), "12.345.678/0001-90");
+    EXPECT_EQ(at(8193, 3543), "www.ipccampinas.org.br");
 }
 
 TEST_F(StatisticsWindowTest, TheSupportStatementSumsTheMonthOfOnePastor)

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace report {
 
@@ -19,8 +20,11 @@ constexpr double ScreenPixelsPerTwip = 96.0 / TwipsPerInch;
 QStringList familiesFor(const QString &family)
 {
     const QString name = family.trimmed().toLower();
+    // Tahoma is a condensed Verdana-like face: the wide DejaVu Sans runs texts sized for it over their
+    // boxes. The condensed face is asked for by its own family, so that no face is squeezed to fit.
     if (name == QLatin1String("tahoma") || name == QLatin1String("ms sans serif"))
-        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("Liberation Sans")};
     if (name == QLatin1String("arial"))
         return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     if (name == QLatin1String("arial narrow"))
@@ -81,6 +85,32 @@ QFont deviceFont(const Font &font, double pixelsPerTwip)
     return qfont;
 }
 
+QString fittedText(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // A rule typed as underscores is cut at the box's edge, so that the rules of neighbouring boxes join.
+    static const QRegularExpression typedRule(QStringLiteral("^ *_+ *$"));
+    if (typedRule.match(text).hasMatch())
+        return text;
+    // A leader of dots gives up dots until the words on both of its sides print.
+    static const QRegularExpression leader(QStringLiteral("\\.{4,}"));
+    QRegularExpressionMatch longest;
+    for (const QRegularExpressionMatch &m : leader.globalMatch(text))
+        if (m.capturedLength() > longest.capturedLength())
+            longest = m;
+    if (longest.hasMatch()) {
+        const QString before = text.left(longest.capturedStart()), after = text.mid(longest.capturedEnd());
+        for (qsizetype dots = longest.capturedLength() - 1; dots >= 3; --dots) {
+            const QString shortened = before + QString(dots, u'.') + after;
+            if (metrics.horizontalAdvance(shortened) <= width)
+                return shortened;
+        }
+    }
+    // Anything else ends in "…", a blank short of the edge, rather than in half a letter against the next column.
+    return metrics.elidedText(text, Qt::ElideRight, width - metrics.horizontalAdvance(u' '));
+}
+
 void paintPage(QPainter &painter, const Page &page, double pixelsPerTwip)
 {
     painter.save();
@@ -102,9 +132,7 @@ void paintPage(QPainter &painter, const Page &page, double pixelsPerTwip)
         const QRectF rect = deviceRect(text.box, pixelsPerTwip);
         painter.setClipRect(rect);
         painter.setFont(deviceFont(text.font, pixelsPerTwip));
-        // A text wider than its box ends in "…" rather than in half a letter against the next column.
-        const QString shown =
-            QFontMetricsF(painter.font(), painter.device()).elidedText(text.text, Qt::ElideRight, rect.width());
+        const QString shown = fittedText(text.text, QFontMetricsF(painter.font(), painter.device()), rect.width());
         painter.drawText(rect, alignmentFlags(text.align) | Qt::AlignTop | Qt::TextSingleLine, shown);
     }
     painter.restore();

@@ -5,14 +5,20 @@
 #include <QFont>
 #include <QImage>
 
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 
 namespace report {
 
 // The font that prints a layout's font at the given size in device pixels, with the layouts'
-// families replaced by the ones every machine has (Tahoma and Arial by DejaVu Sans or Liberation Sans).
+// families replaced by the ones every machine has (Tahoma by DejaVu Sans Condensed, Arial by Liberation Sans).
 QFont deviceFont(const Font &font, double pixelsPerTwip);
+
+// The text as it prints in a box `width` device pixels wide: whole when it fits; else a rule typed
+// as underscores is cut at the box's edge, a leader of dots ("TOTAL:.... R$") is shortened to fit,
+// and any other text ends in "…" a blank short of the edge.
+QString fittedText(const QString &text, const QFontMetricsF &metrics, double width);
 
 // Paints one page at the painter's origin (the paper's top left corner), `pixelsPerTwip` device
 // pixels to a twip. Texts are clipped to their boxes; a picture whose resource is missing is left out.
