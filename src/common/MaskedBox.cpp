@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -25,6 +26,10 @@ MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLin
     // The layout's own text: showing it is no change of the text.
     setText(spec_.placeholder);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != this && now->window() == window())
+            heldFocusWhileWindowWasAway_ = false;
+    });
 }
 
 QString MaskedBox::storedText() const
@@ -100,7 +105,12 @@ void MaskedBox::keyPressEvent(QKeyEvent *event)
 void MaskedBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (!movesBetweenControls(*event))
+    // The focus coming back with the window is no entering; but a box given the focus while a
+    // message box was up (the refusal of a save) only gets it when the window comes back, and that
+    // is an entering.
+    const bool returning = !movesBetweenControls(*event) && heldFocusWhileWindowWasAway_;
+    heldFocusWhileWindowWasAway_ = false;
+    if (returning)
         return;
     trapErrors(label(), objectName() + QStringLiteral("_GotFocus"), [this](int &line) {
         line = 10;
@@ -120,8 +130,10 @@ void MaskedBox::focusInEvent(QFocusEvent *event)
 void MaskedBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!movesBetweenControls(*event))
+    if (!movesBetweenControls(*event)) {
+        heldFocusWhileWindowWasAway_ = true;
         return;
+    }
     trapErrors(label(), objectName() + QStringLiteral("_LostFocus"), [this](int &line) {
         line = 10;
         if (text().isEmpty())

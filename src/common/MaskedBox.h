@@ -84,4 +84,6 @@ private:
 
     MaskSpec spec_;
     QPointer<QWidget> jumpTarget_;
+    // The box had the focus when its window lost it, and no other control of the window took it since.
+    bool heldFocusWhileWindowWasAway_ = false;
 };

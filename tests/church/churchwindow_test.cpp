@@ -4,6 +4,7 @@
 #include "church/USRCadastro_de_Igreja.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
+#include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"
 
 #include "BuildSettings.h"
@@ -125,6 +126,55 @@ TEST_F(ChurchWindowTest, NewRecordChecksInOrder)
         EXPECT_EQ(focusName(), QString::fromLatin1(c.box));
         EXPECT_TRUE(churches().isEmpty());
     }
+}
+
+// On the desktop a message box is a window of its own: the refused box is given the focus while the
+// box still holds the activation, and gets it only when the window comes back.
+class MessageBoxWindowPlatform : public ScriptedPlatform {
+public:
+    MsgAnswer messageBox(const MessageBoxRequest &request) override
+    {
+        boxWindow = std::make_unique<QWidget>();
+        boxWindow->show();
+        QApplication::setActiveWindow(boxWindow.get());
+        return ScriptedPlatform::messageBox(request);
+    }
+    std::unique_ptr<QWidget> boxWindow;
+};
+
+TEST_F(ChurchWindowTest, RefusedAreaCodeAndMobileAreEmptiedForTypingAfterTheMessage)
+{
+    struct Case {
+        const char *box;
+        const char *message;
+        const char *keys; // typed after Home
+        const char *text;
+    };
+    const Case cases[] = {
+        {"txtddd", "Você deve informar o Código de Área!", "11", "(11)"},
+        {"txtcelular", "Você deve informar o Celular!", "98765", "98765"},
+    };
+    MessageBoxWindowPlatform desktop;
+    Platform *previous = setPlatform(&desktop);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        reopen();
+        desktop.boxes.clear();
+        fillRequired();
+        set(QString::fromLatin1(c.box), QString());
+        masked(QString::fromLatin1(c.box))->showPlaceholder();
+        click("Cadastra");
+        ASSERT_EQ(desktop.boxTexts(), QStringList{QString::fromUtf8(c.message)});
+        desktop.boxWindow.reset();
+        QApplication::setActiveWindow(window.get());
+        MaskedBox *box = masked(QString::fromLatin1(c.box));
+        ASSERT_EQ(focusName(), QString::fromLatin1(c.box));
+        EXPECT_EQ(box->text(), "");
+        desktopKey(box, Qt::Key_Home);
+        desktopType(box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
+    }
+    setPlatform(previous);
 }
 
 TEST_F(ChurchWindowTest, FreshWindowAsksOnlyForTheName)

@@ -178,7 +178,7 @@ TEST_F(MaskedBoxTest, AreaCodeSetByCodeGetsItsParenthesesAndHandsTheFocusOn)
     EXPECT_EQ(telefone->text(), "");
 }
 
-TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeaving)
+TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeavingAndItsReturnNoEntering)
 {
     auto window = shown<USRCadastro_de_Congregacoes>();
     auto *telefone = window->findChild<MaskedBox *>("txttelefone");
@@ -187,4 +187,11 @@ TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeaving)
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(telefone, &out);
     EXPECT_EQ(telefone->text(), "");
+    typeKeys("1");
+    QApplication::sendEvent(telefone, &out);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(telefone, &back);
+    // Entering would have turned it yellow and selected the digit.
+    EXPECT_EQ(background(telefone), QColor(255, 255, 255));
+    EXPECT_EQ(telefone->selectedText(), "");
 }
