@@ -26,9 +26,11 @@ MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLin
     // The layout's own text: showing it is no change of the text.
     setText(spec_.placeholder);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    // A box given the focus while its window was away (behind a message box) may never be told that
+    // it lost it, when the user goes on in another control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now != this && now->window() == window())
-            heldFocusWhileWindowWasAway_ = false;
+        if (entered_ && now && now != this && now->window() == window())
+            leave();
     });
 }
 
@@ -80,6 +82,10 @@ bool MaskedBox::passesKeyFilter(int code)
 
 void MaskedBox::keyPressEvent(QKeyEvent *event)
 {
+    // The focus given to this box while its window was away (behind a message box) may reach it with
+    // no focus event at all, and the keys then come first.
+    if (!entered_)
+        enter();
     const int code = keyCode(*event);
     if (spec_.rules != MaskRules::OnKeyPress || code == 0) {
         QLineEdit::keyPressEvent(event);
@@ -105,13 +111,24 @@ void MaskedBox::keyPressEvent(QKeyEvent *event)
 void MaskedBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // The focus coming back with the window is no entering; but a box given the focus while a
-    // message box was up (the refusal of a save) only gets it when the window comes back, and that
-    // is an entering.
-    const bool returning = !movesBetweenControls(*event) && heldFocusWhileWindowWasAway_;
-    heldFocusWhileWindowWasAway_ = false;
-    if (returning)
+    // The focus coming back with the window is no entering. A box given the focus while its window
+    // was away (the refusal of a save, behind its message box) gets it only when the window comes
+    // back: that is an entering.
+    if (!movesBetweenControls(*event) && entered_)
         return;
+    enter();
+}
+
+void MaskedBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (movesBetweenControls(*event))
+        leave();
+}
+
+void MaskedBox::enter()
+{
+    entered_ = true;
     trapErrors(label(), objectName() + QStringLiteral("_GotFocus"), [this](int &line) {
         line = 10;
         if (text() == spec_.placeholder)
@@ -127,13 +144,9 @@ void MaskedBox::focusInEvent(QFocusEvent *event)
     });
 }
 
-void MaskedBox::focusOutEvent(QFocusEvent *event)
+void MaskedBox::leave()
 {
-    QLineEdit::focusOutEvent(event);
-    if (!movesBetweenControls(*event)) {
-        heldFocusWhileWindowWasAway_ = true;
-        return;
-    }
+    entered_ = false;
     trapErrors(label(), objectName() + QStringLiteral("_LostFocus"), [this](int &line) {
         line = 10;
         if (text().isEmpty())

@@ -75,6 +75,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void enter();
+    void leave();
     void Change();
     // Applies the separator or jump rule for a text of `length` characters, if one has that length.
     void applyLengthRules(int length);
@@ -84,6 +86,6 @@ private:
 
     MaskSpec spec_;
     QPointer<QWidget> jumpTarget_;
-    // The box had the focus when its window lost it, and no other control of the window took it since.
-    bool heldFocusWhileWindowWasAway_ = false;
+    // Entered and not left since: a window losing and getting back the focus neither leaves nor enters.
+    bool entered_ = false;
 };
