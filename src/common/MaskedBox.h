@@ -78,8 +78,17 @@ private:
     void enter();
     void leave();
     void Change();
-    // Applies the separator or jump rule for a text of `length` characters, if one has that length.
-    void applyLengthRules(int length);
+    // The characters with the separator that a text of their length takes, if one does.
+    QString withSeparator(const QString &characters) const;
+    // Gives the text its separator, if its length takes one, with the caret at the end.
+    bool applySeparatorRule();
+    // Hands the focus on when `length` is the length that completes the number.
+    void jumpIfComplete(int length);
+    bool isSeparator(QChar c) const;
+    QString typedCharacters(const QString &shown) const;
+    // The text that typing `typed` at the end gives.
+    QString laidOut(const QString &typed) const;
+    bool typeInPlace(QChar c);
     void jump();
     void setColours(const QColor &background, const QColor *text = nullptr);
     QString label() const;
