@@ -28,10 +28,16 @@ MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLin
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
     // A box given the focus while its window was away (behind a message box) may never be told that
     // it lost it, when the user goes on in another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (entered_ && now && now != this && now->window() == window())
             leave();
     });
+}
+
+// The focus can move on while the widget underneath is still being taken down.
+MaskedBox::~MaskedBox()
+{
+    disconnect(focusWatch_);
 }
 
 QString MaskedBox::storedText() const

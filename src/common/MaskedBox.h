@@ -51,6 +51,7 @@ public:
     // `name` is the control's object name; the error reports of its handlers carry it
     // ("txtcnpj_KeyPress"). The box starts showing its placeholder.
     MaskedBox(const QString &name, MaskSpec spec, QWidget *parent = nullptr);
+    ~MaskedBox() override;
 
     // The box that receives the focus when the number is complete.
     void setJumpTarget(QWidget *target) { jumpTarget_ = target; }
@@ -97,4 +98,5 @@ private:
     QPointer<QWidget> jumpTarget_;
     // Entered and not left since: a window losing and getting back the focus neither leaves nor enters.
     bool entered_ = false;
+    QMetaObject::Connection focusWatch_;
 };
