@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -25,6 +26,18 @@ MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLin
     // The layout's own text: showing it is no change of the text.
     setText(spec_.placeholder);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    // A box given the focus while its window was away (behind a message box) may never be told that
+    // it lost it, when the user goes on in another control.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (entered_ && now && now != this && now->window() == window())
+            leave();
+    });
+}
+
+// The focus can move on while the widget underneath is still being taken down.
+MaskedBox::~MaskedBox()
+{
+    disconnect(focusWatch_);
 }
 
 QString MaskedBox::storedText() const
@@ -75,12 +88,17 @@ bool MaskedBox::passesKeyFilter(int code)
 
 void MaskedBox::keyPressEvent(QKeyEvent *event)
 {
+    // The focus given to this box while its window was away (behind a message box) may reach it with
+    // no focus event at all, and the keys then come first.
+    if (!entered_)
+        enter();
     const int code = keyCode(*event);
     if (spec_.rules != MaskRules::OnKeyPress || code == 0) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     bool passes = false;
+    bool typedInPlace = false;
     trapErrors(label(), objectName() + QStringLiteral("_KeyPress"), [&](int &line) {
         line = 10;
         setColours(White);
@@ -88,10 +106,15 @@ void MaskedBox::keyPressEvent(QKeyEvent *event)
         passes = passesKeyFilter(code);
         line = 30;
         // On the length before the key, whether or not the key passed.
-        applyLengthRules(int(text().length()));
+        const int length = int(text().length());
+        if (passes && code >= ' ' && typeInPlace(QChar(code)))
+            typedInPlace = true;
+        else
+            applySeparatorRule();
+        jumpIfComplete(length);
     });
     // A key that passed lands in this box even when the focus has just moved on.
-    if (passes)
+    if (passes && !typedInPlace)
         QLineEdit::keyPressEvent(event);
     else
         event->accept();
@@ -100,8 +123,24 @@ void MaskedBox::keyPressEvent(QKeyEvent *event)
 void MaskedBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (!movesBetweenControls(*event))
+    // The focus coming back with the window is no entering. A box given the focus while its window
+    // was away (the refusal of a save, behind its message box) gets it only when the window comes
+    // back: that is an entering.
+    if (!movesBetweenControls(*event) && entered_)
         return;
+    enter();
+}
+
+void MaskedBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (movesBetweenControls(*event))
+        leave();
+}
+
+void MaskedBox::enter()
+{
+    entered_ = true;
     trapErrors(label(), objectName() + QStringLiteral("_GotFocus"), [this](int &line) {
         line = 10;
         if (text() == spec_.placeholder)
@@ -117,11 +156,9 @@ void MaskedBox::focusInEvent(QFocusEvent *event)
     });
 }
 
-void MaskedBox::focusOutEvent(QFocusEvent *event)
+void MaskedBox::leave()
 {
-    QLineEdit::focusOutEvent(event);
-    if (!movesBetweenControls(*event))
-        return;
+    entered_ = false;
     trapErrors(label(), objectName() + QStringLiteral("_LostFocus"), [this](int &line) {
         line = 10;
         if (text().isEmpty())
@@ -137,22 +174,91 @@ void MaskedBox::Change()
             setColours(White);
         line = 20;
         // A change made here raises this handler again, nested, on the new length.
-        if (spec_.rules == MaskRules::OnChange)
-            applyLengthRules(int(text().length()));
+        if (spec_.rules == MaskRules::OnChange) {
+            const int length = int(text().length());
+            if (!applySeparatorRule())
+                jumpIfComplete(length);
+        }
     });
 }
 
-void MaskedBox::applyLengthRules(int length)
+QString MaskedBox::withSeparator(const QString &characters) const
 {
     for (const MaskSeparator &separator : std::as_const(spec_.separators)) {
-        if (separator.length != length)
-            continue;
-        setText(separator.wraps ? QStringLiteral("(") + text() + QStringLiteral(")") : text() + separator.text);
-        setCursorPosition(int(text().length()));
-        return;
+        if (separator.length == characters.length())
+            return separator.wraps ? QStringLiteral("(") + characters + QStringLiteral(")")
+                                   : characters + separator.text;
     }
+    return characters;
+}
+
+bool MaskedBox::applySeparatorRule()
+{
+    const QString separated = withSeparator(text());
+    if (separated == text())
+        return false;
+    setText(separated);
+    setCursorPosition(int(text().length()));
+    return true;
+}
+
+void MaskedBox::jumpIfComplete(int length)
+{
     if (spec_.jumpLength > 0 && length == spec_.jumpLength)
         jump();
+}
+
+bool MaskedBox::isSeparator(QChar c) const
+{
+    for (const MaskSeparator &separator : std::as_const(spec_.separators)) {
+        if (separator.wraps ? (c == u'(' || c == u')') : separator.text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+QString MaskedBox::typedCharacters(const QString &shown) const
+{
+    QString typed;
+    for (const QChar c : shown) {
+        if (!isSeparator(c))
+            typed += c;
+    }
+    return typed;
+}
+
+QString MaskedBox::laidOut(const QString &typed) const
+{
+    QString shown;
+    for (const QChar c : typed)
+        shown = withSeparator(shown) + c;
+    return shown;
+}
+
+// Typed anywhere but at the end, a character takes its place among the others and the separators
+// stay where the layout has them (at the end the separator rule alone does that). A text out of the
+// box's layout, as a paste can leave, is left to the separator rule.
+bool MaskedBox::typeInPlace(QChar c)
+{
+    const QString shown = text();
+    const int caret = cursorPosition();
+    if (hasSelectedText() || caret >= shown.length())
+        return false;
+    QString typed = typedCharacters(shown);
+    const QString laid = laidOut(typed);
+    if (shown != laid && shown != withSeparator(laid))
+        return false;
+    const qsizetype before = typedCharacters(shown.left(caret)).length();
+    typed.insert(before, c);
+    const QString result = laidOut(typed);
+    int position = 0;
+    for (qsizetype passed = 0; passed <= before; ++position) {
+        if (!isSeparator(result.at(position)))
+            ++passed;
+    }
+    setText(result);
+    setCursorPosition(position);
+    return true;
 }
 
 void MaskedBox::jump()

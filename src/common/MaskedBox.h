@@ -51,6 +51,7 @@ public:
     // `name` is the control's object name; the error reports of its handlers carry it
     // ("txtcnpj_KeyPress"). The box starts showing its placeholder.
     MaskedBox(const QString &name, MaskSpec spec, QWidget *parent = nullptr);
+    ~MaskedBox() override;
 
     // The box that receives the focus when the number is complete.
     void setJumpTarget(QWidget *target) { jumpTarget_ = target; }
@@ -75,13 +76,27 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void enter();
+    void leave();
     void Change();
-    // Applies the separator or jump rule for a text of `length` characters, if one has that length.
-    void applyLengthRules(int length);
+    // The characters with the separator that a text of their length takes, if one does.
+    QString withSeparator(const QString &characters) const;
+    // Gives the text its separator, if its length takes one, with the caret at the end.
+    bool applySeparatorRule();
+    // Hands the focus on when `length` is the length that completes the number.
+    void jumpIfComplete(int length);
+    bool isSeparator(QChar c) const;
+    QString typedCharacters(const QString &shown) const;
+    // The text that typing `typed` at the end gives.
+    QString laidOut(const QString &typed) const;
+    bool typeInPlace(QChar c);
     void jump();
     void setColours(const QColor &background, const QColor *text = nullptr);
     QString label() const;
 
     MaskSpec spec_;
     QPointer<QWidget> jumpTarget_;
+    // Entered and not left since: a window losing and getting back the focus neither leaves nor enters.
+    bool entered_ = false;
+    QMetaObject::Connection focusWatch_;
 };

@@ -103,6 +103,24 @@ TEST_F(MainWindowTest, EachButtonOpensOnlyWithItsOwnRightAndLogsItsTexts)
     }
 }
 
+// Every row of a run carries the main window's opening time; only the day follows the clock.
+TEST_F(MainWindowTest, EveryAccessOfARunLogsTheOpeningTimeAndTheDayOfTheAccess)
+{
+    registerChurch();
+    scripted.fixedNow = QDateTime(QDate(2026, 12, 15), QTime(23, 50, 0));
+    openAs(addUser("ANA", {"Contas", "SubContas"}), "ANA");
+    scripted.fixedNow = QDateTime(QDate(2026, 12, 15), QTime(23, 58, 10));
+    click("conta");
+    scripted.fixedNow = QDateTime(QDate(2026, 12, 16), QTime(0, 20, 0));
+    click("subconta");
+    const Rows log = accessLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0]["Dia"], "2026-12-15");
+    EXPECT_EQ(log[0]["Hora"], "23:50:00");
+    EXPECT_EQ(log[1]["Dia"], "2026-12-16");
+    EXPECT_EQ(log[1]["Hora"], "23:50:00");
+}
+
 TEST_F(MainWindowTest, AFailedChurchUpgradeIsReportedAndTheButtonsStillWork)
 {
     registerChurch();

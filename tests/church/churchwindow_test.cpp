@@ -4,6 +4,7 @@
 #include "church/USRCadastro_de_Igreja.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
+#include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"
 
 #include "BuildSettings.h"
@@ -125,6 +126,61 @@ TEST_F(ChurchWindowTest, NewRecordChecksInOrder)
         EXPECT_EQ(focusName(), QString::fromLatin1(c.box));
         EXPECT_TRUE(churches().isEmpty());
     }
+}
+
+// On the desktop a message box is a window of its own: the refused box is given the focus while the
+// box still holds the activation. A window manager gives the window back later; with none, the keys
+// reach the box with no focus event at all.
+class MessageBoxWindowPlatform : public ScriptedPlatform {
+public:
+    MsgAnswer messageBox(const MessageBoxRequest &request) override
+    {
+        boxWindow = std::make_unique<QWidget>();
+        boxWindow->show();
+        QApplication::setActiveWindow(boxWindow.get());
+        return ScriptedPlatform::messageBox(request);
+    }
+    std::unique_ptr<QWidget> boxWindow;
+};
+
+TEST_F(ChurchWindowTest, RefusedAreaCodeAndMobileAreEmptiedForTypingAfterTheMessage)
+{
+    struct Case {
+        const char *box;
+        const char *message;
+        bool windowComesBack;
+        const char *keys; // typed after Home
+        const char *text;
+    };
+    const Case cases[] = {
+        {"txtddd", "Você deve informar o Código de Área!", true, "11", "(11)"},
+        {"txtddd", "Você deve informar o Código de Área!", false, "11", "(11)"},
+        {"txtcelular", "Você deve informar o Celular!", true, "98765", "98765"},
+        {"txtcelular", "Você deve informar o Celular!", false, "98765", "98765"},
+    };
+    MessageBoxWindowPlatform desktop;
+    Platform *previous = setPlatform(&desktop);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.windowComesBack ? ", window back" : ", window left away"));
+        reopen();
+        desktop.boxes.clear();
+        fillRequired();
+        MaskedBox *box = masked(QString::fromLatin1(c.box));
+        box->showPlaceholder();
+        click("Cadastra");
+        ASSERT_EQ(desktop.boxTexts(), QStringList{QString::fromUtf8(c.message)});
+        desktop.boxWindow.reset();
+        if (c.windowComesBack) {
+            QApplication::setActiveWindow(window.get());
+            ASSERT_EQ(focusName(), QString::fromLatin1(c.box));
+            EXPECT_EQ(box->text(), "");
+        }
+        ASSERT_EQ(window->focusWidget(), box);
+        desktopKey(box, Qt::Key_Home);
+        desktopType(box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
+    }
+    setPlatform(previous);
 }
 
 TEST_F(ChurchWindowTest, FreshWindowAsksOnlyForTheName)

@@ -4,6 +4,7 @@
 #include "church/USRCadastro_de_Congregacoes.h"
 #include "church/USRCadastro_de_Igreja.h"
 #include "common/MaskedBox.h"
+#include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"
 
 #include <QClipboard>
@@ -110,6 +111,55 @@ TEST_F(MaskedBoxTest, KeyScriptsPerBox)
     }
 }
 
+TEST_F(MaskedBoxTest, DigitsTypedBeforeTheEndTakeTheirPlacesInOrder)
+{
+    struct Case {
+        Window window;
+        const char *box;
+        const char *first; // typed into the emptied box
+        int caret;         // then Home and this many Right
+        const char *then;
+        const char *text;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {Window::Church, "txtcelular", "12", 0, "34567", "34567-12", "txtcelular"},
+        {Window::Church, "txttelefone", "1234", 2, "9", "1293-4", "txttelefone"},
+        {Window::Church, "txtcelular", "12345678", 0, "9", "91234-5678", "txtemail"},
+        {Window::Church, "txtcnpj", "1234567", 3, "9", "12.934.567", "txtcnpj"},
+        {Window::Congregation, "txttelefone", "123", 0, "98", "(98)123", "txttelefone"},
+        {Window::Congregation, "txtcelular", "1234", 4, "5", "(12)534", "txtcelular"},
+        {Window::Congregation, "txtcelular", "1234", 2, "5", "(15)234", "txtcelular"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box + std::string(" ") + c.first);
+        std::unique_ptr<QDialog> window;
+        openWindow(c.window, window);
+        auto *box = window->findChild<MaskedBox *>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box);
+        enter(box);
+        desktopType(box, QString::fromLatin1(c.first));
+        desktopKey(box, Qt::Key_Home);
+        for (int i = 0; i < c.caret; ++i)
+            desktopKey(box, Qt::Key_Right);
+        desktopType(box, QString::fromLatin1(c.then));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+    }
+}
+
+TEST_F(MaskedBoxTest, TextOutOfTheLayoutKeepsTheSeparatorAtTheEnd)
+{
+    auto window = shown<USRCadastro_de_Congregacoes>();
+    auto *telefone = window->findChild<MaskedBox *>("txttelefone");
+    QGuiApplication::clipboard()->setText("abc-1");
+    enter(telefone);
+    typeKeys("\x16");
+    desktopKey(telefone, Qt::Key_Home);
+    desktopType(telefone, "2");
+    EXPECT_EQ(telefone->text(), "2abc-1");
+}
+
 TEST_F(MaskedBoxTest, PlaceholdersShowAtOpeningAndComeBackWhenABoxIsLeftEmpty)
 {
     struct Case {
@@ -178,7 +228,7 @@ TEST_F(MaskedBoxTest, AreaCodeSetByCodeGetsItsParenthesesAndHandsTheFocusOn)
     EXPECT_EQ(telefone->text(), "");
 }
 
-TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeaving)
+TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeavingAndItsReturnNoEntering)
 {
     auto window = shown<USRCadastro_de_Congregacoes>();
     auto *telefone = window->findChild<MaskedBox *>("txttelefone");
@@ -187,4 +237,11 @@ TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeaving)
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(telefone, &out);
     EXPECT_EQ(telefone->text(), "");
+    typeKeys("1");
+    QApplication::sendEvent(telefone, &out);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(telefone, &back);
+    // Entering would have turned it yellow and selected the digit.
+    EXPECT_EQ(background(telefone), QColor(255, 255, 255));
+    EXPECT_EQ(telefone->selectedText(), "");
 }

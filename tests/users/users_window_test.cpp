@@ -48,6 +48,7 @@ TEST_F(UsersWindowTest, OpensInAddModeWithEveryUserAndOneBoxPerRight)
     EXPECT_EQ(first.size(), 24);
     EXPECT_EQ(first[0], scalar("SELECT Codigo FROM TBSenha").toString());
     EXPECT_EQ(first[1], TestFirstUser);
+    EXPECT_FALSE(first.contains(scalar("SELECT senha FROM TBSenha").toString())) << "no cell holds the password";
     EXPECT_EQ(list()->headerItem()->text(0), "USUARIO");
     for (int c = 1; c < 24; ++c)
         EXPECT_TRUE(list()->isColumnHidden(c)) << c;
