@@ -35,6 +35,40 @@ bool isDeduction(Box box)
     return !isEarning(box) && box != Box::Fap;
 }
 
+AmountFormTexts payrollFormTexts(std::initializer_list<std::pair<Box, AmountBoxText>> own)
+{
+    AmountFormTexts texts{
+        QStringLiteral("VANTAGENS                             R$"),
+        QStringLiteral("DESCONTOS                          R$"),
+        {{
+            {},
+            {},
+            {QStringLiteral("Auxílio combustível..............."), QStringLiteral("Auxílio Combustível")},
+            {},
+            {QStringLiteral("Auxílio água/luz/telefone......."), QStringLiteral("AuxílioÁgua/Luz/Telefone")},
+            {QStringLiteral("Adicional de férias................"), QStringLiteral("Adicional de Férias")},
+            {QStringLiteral("Auxílio moradia....................."), QStringLiteral("Auxílio Moradia")},
+            {QStringLiteral("Outras Verbas......................."), QStringLiteral("Outras Verbas")},
+            {QStringLiteral("Adiantamentos......................."), QStringLiteral("Adiantamentos")},
+            {QStringLiteral("Plano de Saúde....................."), QStringLiteral("Plano de Saúde")},
+            {QStringLiteral("Co-participação Plano Saúde.."),
+             QStringLiteral("Participação em Consultas e Exames do Plano de Saúde")},
+            {QStringLiteral("Imposto de Renda na Fonte....."), QStringLiteral("Imposto de Renda na Fonte")},
+            {QStringLiteral("INSS...................................."), QStringLiteral("INSS")},
+            {QStringLiteral("Dízimos................................"), QStringLiteral("Dízimos")},
+            {QStringLiteral("Desconto de empréstimos......."), QStringLiteral("Desconto de empréstimos")},
+            {QStringLiteral("Outros Descontos.................."), QStringLiteral("Outros Descontos")},
+            {},
+        }},
+        {QStringLiteral("Valor Bruto........................"), QStringLiteral("Valor bruto")},
+        {QStringLiteral("Descontos......................"), QStringLiteral("Total dos descontos")},
+        {QStringLiteral("Valor líquido..................."), QStringLiteral("Valor Líquido")},
+    };
+    for (const auto &[box, text] : own)
+        texts.boxes[int(box)] = text;
+    return texts;
+}
+
 BoxCaptions captionsOf(const AmountFormTexts &texts)
 {
     BoxCaptions captions;

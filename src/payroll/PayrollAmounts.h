@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 
@@ -66,6 +67,9 @@ struct AmountFormTexts {
     PerBox<AmountBoxText> boxes;
     AmountBoxText gross, deductions, net;
 };
+// The form's texts both payroll windows share (the headings, most boxes and the totals), with the
+// window's own label and tip for each box it names otherwise.
+AmountFormTexts payrollFormTexts(std::initializer_list<std::pair<Box, AmountBoxText>> own);
 // The boxes as the notices name them: their labels without the trailing dots.
 BoxCaptions captionsOf(const AmountFormTexts &texts);
 

@@ -35,33 +35,14 @@ const PayrollScheme &salaryScheme()
 
 const AmountFormTexts &salaryFormTexts()
 {
-    static const AmountFormTexts texts{
-        QStringLiteral("VANTAGENS                             R$"),
-        QStringLiteral("DESCONTOS                          R$"),
-        {{
-            {QStringLiteral("Salário.............................."), QStringLiteral("Salário")},
-            {QStringLiteral("Adiantamento de Salário......."), QStringLiteral("Adiantamento de Salário")},
-            {QStringLiteral("Auxílio combustível..............."), QStringLiteral("Auxílio Combustível")},
-            {QStringLiteral("Décimo Teceiro Salário........."), QStringLiteral("Décimo Teceiro Salário")},
-            {QStringLiteral("Auxílio água/luz/telefone......."), QStringLiteral("AuxílioÁgua/Luz/Telefone")},
-            {QStringLiteral("Adicional de férias................"), QStringLiteral("Adicional de Férias")},
-            {QStringLiteral("Auxílio moradia....................."), QStringLiteral("Auxílio Moradia")},
-            {QStringLiteral("Outras Verbas......................."), QStringLiteral("Outras Verbas")},
-            {QStringLiteral("Adiantamentos......................."), QStringLiteral("Adiantamentos")},
-            {QStringLiteral("Plano de Saúde....................."), QStringLiteral("Plano de Saúde")},
-            {QStringLiteral("Co-participação Plano Saúde.."),
-             QStringLiteral("Participação em Consultas e Exames do Plano de Saúde")},
-            {QStringLiteral("Imposto de Renda na Fonte....."), QStringLiteral("Imposto de Renda na Fonte")},
-            {QStringLiteral("INSS...................................."), QStringLiteral("INSS")},
-            {QStringLiteral("Dízimos................................"), QStringLiteral("Dízimos")},
-            {QStringLiteral("Desconto de empréstimos......."), QStringLiteral("Desconto de empréstimos")},
-            {QStringLiteral("Outros Descontos.................."), QStringLiteral("Outros Descontos")},
-            {QStringLiteral("FGTS.................................."), QStringLiteral("FGTS")},
-        }},
-        {QStringLiteral("Valor Bruto........................"), QStringLiteral("Valor bruto")},
-        {QStringLiteral("Descontos......................"), QStringLiteral("Total dos descontos")},
-        {QStringLiteral("Valor líquido..................."), QStringLiteral("Valor Líquido")},
-    };
+    static const AmountFormTexts texts = payrollFormTexts({
+        {Box::Congruas, {QStringLiteral("Salário.............................."), QStringLiteral("Salário")}},
+        {Box::Antecipacao,
+         {QStringLiteral("Adiantamento de Salário......."), QStringLiteral("Adiantamento de Salário")}},
+        {Box::DiaPastor,
+         {QStringLiteral("Décimo Teceiro Salário........."), QStringLiteral("Décimo Teceiro Salário")}},
+        {Box::Fap, {QStringLiteral("FGTS.................................."), QStringLiteral("FGTS")}},
+    });
     return texts;
 }
 

@@ -118,33 +118,17 @@ const PayrollScheme &stipendScheme()
 
 const AmountFormTexts &stipendFormTexts()
 {
-    static const AmountFormTexts texts{
-        QStringLiteral("VANTAGENS                             R$"),
-        QStringLiteral("DESCONTOS                          R$"),
-        {{
-            {QStringLiteral("Côngruas.............................."), QStringLiteral("Côngruas")},
-            {QStringLiteral("Adiantamento de Côngruas....."), QStringLiteral("Adiantamento de Côngruas")},
-            {QStringLiteral("Auxílio combustível..............."), QStringLiteral("Auxílio Combustível")},
-            {QStringLiteral("Abono dia do Pastor.............."), QStringLiteral("Abono Dia do Pastor")},
-            {QStringLiteral("Auxílio água/luz/telefone......."), QStringLiteral("AuxílioÁgua/Luz/Telefone")},
-            {QStringLiteral("Adicional de férias................"), QStringLiteral("Adicional de Férias")},
-            {QStringLiteral("Auxílio moradia....................."), QStringLiteral("Auxílio Moradia")},
-            {QStringLiteral("Outras Verbas......................."), QStringLiteral("Outras Verbas")},
-            {QStringLiteral("Adiantamentos......................."), QStringLiteral("Adiantamento de Côngruas")},
-            {QStringLiteral("Plano de Saúde....................."), QStringLiteral("Plano de Saúde")},
-            {QStringLiteral("Co-participação Plano Saúde.."),
-             QStringLiteral("Participação em Consultas e Exames do Plano de Saúde")},
-            {QStringLiteral("Imposto de Renda na Fonte....."), QStringLiteral("Imposto de Renda na Fonte")},
-            {QStringLiteral("INSS...................................."), QStringLiteral("INSS")},
-            {QStringLiteral("Dízimos................................"), QStringLiteral("Dízimos")},
-            {QStringLiteral("Desconto de empréstimos......."), QStringLiteral("Desconto de empréstimos")},
-            {QStringLiteral("Outros Descontos.................."), QStringLiteral("Outros Descontos")},
-            {QStringLiteral("FAP....................................."), QStringLiteral("FAP - Fundo de Amparo Pastoral")},
-        }},
-        {QStringLiteral("Valor Bruto........................"), QStringLiteral("Valor bruto")},
-        {QStringLiteral("Descontos......................"), QStringLiteral("Total dos descontos")},
-        {QStringLiteral("Valor líquido..................."), QStringLiteral("Valor Líquido")},
-    };
+    static const AmountFormTexts texts = payrollFormTexts({
+        {Box::Congruas, {QStringLiteral("Côngruas.............................."), QStringLiteral("Côngruas")}},
+        {Box::Antecipacao,
+         {QStringLiteral("Adiantamento de Côngruas....."), QStringLiteral("Adiantamento de Côngruas")}},
+        {Box::DiaPastor,
+         {QStringLiteral("Abono dia do Pastor.............."), QStringLiteral("Abono Dia do Pastor")}},
+        {Box::Adiantamentos,
+         {QStringLiteral("Adiantamentos......................."), QStringLiteral("Adiantamento de Côngruas")}},
+        {Box::Fap,
+         {QStringLiteral("FAP....................................."), QStringLiteral("FAP - Fundo de Amparo Pastoral")}},
+    });
     return texts;
 }
 
