@@ -7,6 +7,7 @@
 #include "reports/FidelityCertificate.h"
 #include "reports/TitheReport.h"
 #include "reports/USRRelatorios_Impressao.h"
+#include "support/PrintedWidth.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -246,8 +247,7 @@ TEST_F(TitheWindowTest, TheTithesButtonPrintsTheMonthAndRefusesWithoutACongregat
     for (const report::PageText &t : pages.pages.value(0).texts) {
         if (!headings.removeOne(t.text))
             continue;
-        const QFontMetricsF metrics(report::deviceFont(t.font, 1.0));
-        EXPECT_LE(metrics.horizontalAdvance(t.text), t.box.width) << t.text.toStdString();
+        EXPECT_LE(printedWidth(t), t.box.width) << t.text.toStdString();
     }
     EXPECT_TRUE(headings.isEmpty()) << headings.join('|').toStdString();
     // The grand total's label prints to its "R$", its leader of dots shortened to the box.
@@ -289,8 +289,7 @@ TEST_F(TitheWindowTest, TheCertificatePlacesItsItemsAndIsRecomputedForTheBoxes)
     EXPECT_EQ(pages.pages[0].rules.size(), 24);
     // Every text prints whole, and the grid's stand clear of its frame (142 to 10063 across, 1843 to 7795 down).
     for (const report::PageText &t : pages.pages[0].texts) {
-        EXPECT_LE(QFontMetricsF(report::deviceFont(t.font, 1.0)).horizontalAdvance(t.text), t.box.width)
-            << t.text.toStdString();
+        EXPECT_LE(printedWidth(t), t.box.width) << t.text.toStdString();
         if (t.box.top >= 1843 + 1440 && t.box.top < 7795 + 1440) {
             EXPECT_GT(t.box.left, 142 + 1440) << t.text.toStdString();
             EXPECT_LT(t.box.left + t.box.width, 10063 + 1440) << t.text.toStdString();

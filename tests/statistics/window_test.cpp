@@ -2,13 +2,12 @@
 
 #include "app/Session.h"
 #include "common/ImageButton.h"
-#include "common/report/ReportPainter.h"
 #include "common/report/ReportViewer.h"
 #include "db/FaultInjection.h"
 #include "reports/USRRelatorios_Impressao.h"
+#include "support/PrintedWidth.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <functional>
@@ -184,7 +183,7 @@ TEST_F(StatisticsWindowTest, TheIdentificationLinesPrintATypicalChurchRecordWhol
         ASSERT_GE(line.size(), 6);
         for (qsizetype i = 0; i < line.size(); ++i) {
             const report::PageText &t = line[i];
-            const double width = QFontMetricsF(report::deviceFont(t.font, 1.0)).horizontalAdvance(t.text);
+            const double width = printedWidth(t);
             EXPECT_LE(width, t.box.width) << t.text.toStdString();
             if (i + 1 < line.size()) {
                 EXPECT_LT(t.box.left + width, line[i + 1].box.left) << t.text.toStdString();
