@@ -314,12 +314,10 @@ void PayrollLedgerWindow::Altera_Click()
         line = 30;
         showMessage(QStringLiteral("Lançamento alterado com sucesso."), MsgIcon::Information);
         line = 40;
-        limpar();
-        loadAll();
-        toEntryState();
+        showLedgerAnew();
     });
     if (vanished)
-        afterVanishedRow();
+        showLedgerAnew();
 }
 
 void PayrollLedgerWindow::Exclui_Click()
@@ -340,16 +338,14 @@ void PayrollLedgerWindow::Exclui_Click()
         line = 30;
         showMessage(QStringLiteral("Lançamento excluído com sucesso."), MsgIcon::Information);
         line = 40;
-        limpar();
-        loadAll();
-        toEntryState();
+        showLedgerAnew();
     });
     if (vanished)
-        afterVanishedRow();
+        showLedgerAnew();
 }
 
-// Another session removed the row: the ledger shows as it is now, with nothing picked.
-void PayrollLedgerWindow::afterVanishedRow()
+// After a change, or a row another session removed: the ledger as stored now, nothing picked.
+void PayrollLedgerWindow::showLedgerAnew()
 {
     limpar();
     loadAll();

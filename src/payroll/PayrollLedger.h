@@ -66,7 +66,7 @@ private:
     QString chosenTipo() const;
     LedgerRow rowFromFields() const;
     bool refused();
-    void afterVanishedRow();
+    void showLedgerAnew();
     void restoreCashBookPanels();
 
     const LedgerConfig config_;
