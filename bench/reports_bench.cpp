@@ -43,18 +43,10 @@ struct Month {
     QDate inicio, final_;
 };
 
-template <typename Compute>
-auto computed(Compute compute)
-{
-    ConnectDB();
-    auto statement = compute(GlobalConnection());
-    FechaDB();
-    return statement;
-}
 
 QList<ReportRow> trialRows(const Month &m)
 {
-    return computed([&](Connection &db) {
+    return computedFromDatabase([&](Connection &db) {
                return trialBalance(db, Church, {Grouping::ByAccount, m.mes, m.ano, m.inicio, m.final_});
            })
         ->rows;
@@ -62,7 +54,7 @@ QList<ReportRow> trialRows(const Month &m)
 
 QList<ReportRow> balanceRows(const Month &m)
 {
-    return computed([&](Connection &db) {
+    return computedFromDatabase([&](Connection &db) {
                return balanceSheet(db, Church, {Grouping::ByAccount, m.inicio, m.final_, m.ano, m.final_});
            })
         ->rows;
@@ -70,19 +62,19 @@ QList<ReportRow> balanceRows(const Month &m)
 
 QList<ReportRow> cashRows(const Month &m)
 {
-    return computed([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); })
+    return computedFromDatabase([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); })
         ->rows;
 }
 
 QList<ReportRow> executionRows(const QString &ano)
 {
-    const BudgetExecution e = computed([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, ano); });
+    const BudgetExecution e = computedFromDatabase([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, ano); });
     return budgetExecutionRows(Church, Grouping::ByAccount, ano, e);
 }
 
 DadosEstatisticas statistics(const QString &ano)
 {
-    return computed([&](Connection &db) {
+    return computedFromDatabase([&](Connection &db) {
         DadosEstatisticas d = LoadRelatoriosEstatisticas(db, ano, followingYear(ano));
         deriveStatisticsTotals(d, budgetedOpeningBalance(db, ano));
         return d;
@@ -218,7 +210,7 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
     floorDb.open(AppPaths::databasePath());
 
     // The statements' closing balance is the cash book's total at the month's end.
-    const auto cash = computed([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); });
+    const auto cash = computedFromDatabase([&](Connection &db) { return cashBookReport(db, Church, {m.mes, m.ano, m.inicio, m.final_}); });
     const Money floorTotal = floorBalances(floorDb, church.openingDate, m.final_).total;
     if (!cash || cash->figures.saldoAtual != floorTotal) {
         std::fprintf(stderr, "closing balance differs from the floor's %s\n", qPrintable(floorTotal.toText()));
@@ -228,8 +220,8 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
     // The execution's totals are the year's receipts and payments of the statements.
     const QString lastYear = QString::number(church.lastDay.year());
     const BudgetExecution execution =
-        computed([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, lastYear); });
-    const PeriodFigures year = computed([&](Connection &db) {
+        computedFromDatabase([&](Connection &db) { return budgetExecution(db, Grouping::ByAccount, lastYear); });
+    const PeriodFigures year = computedFromDatabase([&](Connection &db) {
         return periodFigures(db, QDate(church.lastDay.year(), 1, 1), church.lastDay);
     });
     if (execution.totalReceipts != year.entradas || execution.totalExpenses != year.saidas) {

@@ -13,6 +13,16 @@ void ConnectDB();
 // Closes the recordset and the connection; a connection holding an open transaction stays open
 // (the transaction's end or the error report closes it).
 void FechaDB();
+// What `compute` makes of the global connection, opened for it and closed after it. A failure
+// raises before the close: the error report closes the connection.
+template <typename Compute>
+auto computedFromDatabase(Compute compute)
+{
+    ConnectDB();
+    auto result = compute(GlobalConnection());
+    FechaDB();
+    return result;
+}
 // Rolls back an open transaction and closes everything (the error report's step).
 void AbortAndCloseDB();
 // Opens the database and closes it again.

@@ -69,9 +69,8 @@ void CmOrcamento_Click(USRRelatorios_Impressao &w)
         line = 20;
         w.falsos();
         line = 30;
-        ConnectDB();
-        const auto rows = annualBudgetRows(GlobalConnection(), w.churchBoxes(), *grouping, w.CBAno->currentText());
-        FechaDB();
+        const auto rows = computedFromDatabase(
+            [&](Connection &db) { return annualBudgetRows(db, w.churchBoxes(), *grouping, w.CBAno->currentText()); });
         if (!rows) {
             showMessage(QStringLiteral("Não há relatório na lista. ."), MsgIcon::Critical);
             return;
@@ -110,9 +109,8 @@ void CMExecucao_Click(USRRelatorios_Impressao &w)
         emptyCheckBoxes(w);
         line = 30;
         const QString ano = w.CBAno->currentText();
-        ConnectDB();
-        const BudgetExecution execution = budgetExecution(GlobalConnection(), *grouping, ano);
-        FechaDB();
+        const BudgetExecution execution =
+            computedFromDatabase([&](Connection &db) { return budgetExecution(db, *grouping, ano); });
         line = 40;
         showExpenseLines(w, *grouping, execution.expenses);
         line = 50;
@@ -129,9 +127,8 @@ void CBContaExecutada_Click(USRRelatorios_Impressao &w)
         w.LstSaldoExec->clear();
         line = 20;
         const QString conta = w.CBContaExecutada->currentText();
-        ConnectDB();
-        const AccountBudgetCheck check = accountBudgetCheck(GlobalConnection(), w.CBAno->currentText(), conta);
-        FechaDB();
+        const AccountBudgetCheck check = computedFromDatabase(
+            [&](Connection &db) { return accountBudgetCheck(db, w.CBAno->currentText(), conta); });
         line = 30;
         w.txtvalororcamento->setText(check.planned.toText());
         w.txtvalorexecucao->setText(check.executed.toText());

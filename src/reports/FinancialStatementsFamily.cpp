@@ -18,14 +18,6 @@
 namespace {
 const QString Nothing = QStringLiteral("Não há relatório na lista. .");
 
-template <typename Compute>
-auto computed(Compute compute)
-{
-    ConnectDB();
-    auto statement = compute(GlobalConnection());
-    FechaDB();
-    return statement;
-}
 
 void keepFigures(ReportWindowState &state, const PeriodFigures &f)
 {
@@ -52,7 +44,7 @@ void CMBalancete_Click(USRRelatorios_Impressao &w)
         TrialBalanceRequest request{w.chooseGrouping(), p.mes, p.ano, p.inicio, p.final_};
         w.state().MesSelecionado = QString::number(p.inicio.month());
         line = 40;
-        const auto statement = computed([&](Connection &db) { return trialBalance(db, w.churchBoxes(), request); });
+        const auto statement = computedFromDatabase([&](Connection &db) { return trialBalance(db, w.churchBoxes(), request); });
         if (!statement) {
             showMessage(Nothing, MsgIcon::Critical);
             return;
@@ -86,7 +78,7 @@ void VerBalanco_Click(USRRelatorios_Impressao &w)
         w.DTPBalancoAnterior->setDate(p.balancoInicio.addDays(-1));
         line = 40;
         w.refreshChurchNames();
-        const auto statement = computed([&](Connection &db) { return balanceSheet(db, w.churchBoxes(), request); });
+        const auto statement = computedFromDatabase([&](Connection &db) { return balanceSheet(db, w.churchBoxes(), request); });
         if (!statement) {
             showMessage(Nothing, MsgIcon::Critical);
             return;
@@ -116,7 +108,7 @@ void CmCaixa_Click(USRRelatorios_Impressao &w)
         line = 40;
         w.refreshChurchNames();
         const CashBookReportRequest request{p.mes, p.ano, p.inicio, p.final_};
-        const auto statement = computed([&](Connection &db) { return cashBookReport(db, w.churchBoxes(), request); });
+        const auto statement = computedFromDatabase([&](Connection &db) { return cashBookReport(db, w.churchBoxes(), request); });
         if (!statement) {
             showMessage(Nothing, MsgIcon::Critical);
             return;

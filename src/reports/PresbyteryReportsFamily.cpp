@@ -21,14 +21,6 @@
 
 namespace {
 
-template <typename Compute>
-auto computed(Compute compute)
-{
-    ConnectDB();
-    auto result = compute(GlobalConnection());
-    FechaDB();
-    return result;
-}
 
 void CMPresbiterio_Click(USRRelatorios_Impressao &w)
 {
@@ -46,14 +38,14 @@ void CMPresbiterio_Click(USRRelatorios_Impressao &w)
         const bool loaded = trapErrors(USRRelatorios_Impressao::Label, QStringLiteral("LoadRelatoriosEstatisticas"),
                                        [&](int &step) {
                                            step = 10;
-                                           d = computed([&](Connection &db) {
+                                           d = computedFromDatabase([&](Connection &db) {
                                                return LoadRelatoriosEstatisticas(db, ano, anoSeguinte);
                                            });
                                        });
         if (!loaded)
             return;
         line = 50;
-        const Money saldoanoanterior = computed([&](Connection &db) { return budgetedOpeningBalance(db, ano); });
+        const Money saldoanoanterior = computedFromDatabase([&](Connection &db) { return budgetedOpeningBalance(db, ano); });
         line = 60;
         deriveStatisticsTotals(d, saldoanoanterior);
         line = 70;
@@ -74,7 +66,7 @@ bool reloadSupport(USRRelatorios_Impressao &w, SustentoPastoral &support)
     support = {};
     return trapErrors(USRRelatorios_Impressao::Label, QStringLiteral("LoadSustentoPastoral"), [&](int &line) {
         line = 0;
-        support = computed([&](Connection &db) {
+        support = computedFromDatabase([&](Connection &db) {
             return LoadSustentoPastoral(db, w.CBPastor->currentText(), w.CBAno->currentText(),
                                         w.state().MesSelecionado);
         });

@@ -29,14 +29,6 @@ struct TitherPick {
     bool failed = false;
 };
 
-template <typename Compute>
-auto computed(Compute compute)
-{
-    ConnectDB();
-    auto result = compute(GlobalConnection());
-    FechaDB();
-    return result;
-}
 
 void CMDizimos_Click(USRRelatorios_Impressao &w)
 {
@@ -56,7 +48,7 @@ void CMDizimos_Click(USRRelatorios_Impressao &w)
         const TitheSelection selection{congregacao, w.CBAno->currentText(), w.CBMes->currentText(),
                                        w.OptionDizAnual->isChecked()};
         line = 40;
-        const TitheReport report = computed([&](Connection &db) { return titheReport(db, selection); });
+        const TitheReport report = computedFromDatabase([&](Connection &db) { return titheReport(db, selection); });
         line = 110;
         ReportFillAndShow(QStringLiteral("TBRelDizimos"), titheReportRows(w.churchBoxes(), selection, report),
                           reports::DRDizimos());
@@ -71,7 +63,7 @@ void CBNome_Click(USRRelatorios_Impressao &w, TitherPick &pick)
         const QString nome = w.CBNome->currentText();
         const QString ano = w.CBAno->currentText();
         const CertificateFigures figures =
-            computed([&](Connection &db) { return certificateFigures(db, nome, ano); });
+            computedFromDatabase([&](Connection &db) { return certificateFigures(db, nome, ano); });
         line = 20;
         w.Text13->setText(QString::number(figures.tithes));
         w.txtd1A->setText(figures.cell(GiftKind::Dizimo, 1).toText());
@@ -96,9 +88,9 @@ void CMFidelidade_Click(USRRelatorios_Impressao &w, TitherPick &pick)
         // The figures printed are always those of the tither and year printed.
         const bool sameAsPick = pick.figures && pick.figures->nome == nome && pick.figures->ano == ano;
         const CertificateFigures figures =
-            sameAsPick ? *pick.figures : computed([&](Connection &db) { return certificateFigures(db, nome, ano); });
+            sameAsPick ? *pick.figures : computedFromDatabase([&](Connection &db) { return certificateFigures(db, nome, ano); });
         line = 150;
-        const QString pastor = computed([](Connection &db) { return titularPastor(db); });
+        const QString pastor = computedFromDatabase([](Connection &db) { return titularPastor(db); });
         line = 220;
         const ReportRow row = certificateRow(figures, w.txtigreja->text(), pastor, w.txttesoureiro->text());
         line = 980;
