@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -109,21 +110,19 @@ void writeBudget(Connection &db, std::mt19937 &random, int year)
                                       QStringLiteral("SEDE"), QString::fromLatin1(id), QString::fromUtf8(subconta),
                                       QString::fromUtf8(classificacao)});
     };
-    for (const Account &a : TitheAccounts)
-        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
-    for (const Account &a : CreditAccounts)
-        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
-    for (const Account &a : DebitAccounts)
-        line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
+    for (const std::span<const Account> chart : {std::span(TitheAccounts), std::span(CreditAccounts),
+                                                 std::span(DebitAccounts)})
+        for (const Account &a : chart)
+            line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
     line("SALDO ANO ANTERIOR", "C", "SALDO ANO ANTERIOR", "SALDO ANO ANTERIOR", "", centavos(random));
 }
 
 // The pastors, evangelists, employees and scholarship holders of the registers.
 void writeStaff(Connection &db)
 {
-    for (const char *pastor : {SyntheticPastor, "PASTOR AUXILIAR"})
+    for (const auto &[pastor, titular] : {std::pair{SyntheticPastor, "SIM"}, {"PASTOR AUXILIAR", "NÃO"}})
         db.execute(QStringLiteral("INSERT INTO TBPastores (Pastor, Campo, Ativo, titular) VALUES (?, 'SEDE', 'SIM', ?)"),
-                   {QString::fromUtf8(pastor), QString::fromLatin1(pastor == SyntheticPastor ? "SIM" : "NÃO")});
+                   {QString::fromUtf8(pastor), QString::fromUtf8(titular)});
     for (int i = 1; i <= 4; ++i) {
         const QString n = QString::number(i);
         db.execute(QStringLiteral("INSERT INTO TBEvangelistas (Evangelista, congregacao, contagem) VALUES (?, 'SEDE', '1')"),
