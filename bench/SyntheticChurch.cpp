@@ -110,8 +110,8 @@ void writeBudget(Connection &db, std::mt19937 &random, int year)
                                       QStringLiteral("SEDE"), QString::fromLatin1(id), QString::fromUtf8(subconta),
                                       QString::fromUtf8(classificacao)});
     };
-    for (const std::span<const Account> chart : {std::span(TitheAccounts), std::span(CreditAccounts),
-                                                 std::span(DebitAccounts)})
+    for (const std::span<const Account> chart :
+         std::initializer_list<std::span<const Account>>{TitheAccounts, CreditAccounts, DebitAccounts})
         for (const Account &a : chart)
             line(a.name, a.tipo, a.subconta, a.classificacao, a.id, centavos(random));
     line("SALDO ANO ANTERIOR", "C", "SALDO ANO ANTERIOR", "SALDO ANO ANTERIOR", "", centavos(random));
