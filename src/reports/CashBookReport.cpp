@@ -6,6 +6,7 @@
 #include "cashbook/CashBookDates.h"
 #include "common/Calendar.h"
 #include "db/Connection.h"
+#include "reports/ReportAmount.h"
 
 #include <algorithm>
 
@@ -28,16 +29,16 @@ QList<Movement> movementsOf(Connection &db, const QDate &from, const QDate &to)
 {
     const QVariantList days = dayRangeParams(from, to);
     QList<Movement> list;
-    const Rows entries = db.query(QStringLiteral("SELECT Data, conta, Historico, CENTAVOS(valor) AS centavos, tipo, "
-                                                 "origem FROM TBCaixa WHERE ") + DayRangeCondition
+    const Rows entries = db.query(QStringLiteral("SELECT Data, conta, Historico, ") + ReportCentavos
+                                      + QStringLiteral(" AS centavos, tipo, origem FROM TBCaixa WHERE ") + DayRangeCondition
                                       + QStringLiteral(" ORDER BY Data, Codigo"),
                                   days);
     for (const Row &e : entries)
         list.append({dayOf(e[QStringLiteral("Data")]), e[QStringLiteral("conta")], e[QStringLiteral("Historico")],
                      Money::fromCentavos(e.integer(QStringLiteral("centavos"))), e[QStringLiteral("tipo")],
                      e[QStringLiteral("origem")]});
-    const Rows tithes = db.query(QStringLiteral("SELECT substr(Data, 1, 10) AS day, origem, conta, "
-                                                "SUM(CENTAVOS(valor)) AS centavos FROM TBDizimos WHERE ")
+    const Rows tithes = db.query(QStringLiteral("SELECT substr(Data, 1, 10) AS day, origem, conta, SUM(") + ReportCentavos
+                                     + QStringLiteral(") AS centavos FROM TBDizimos WHERE ")
                                      + DayRangeCondition
                                      + QStringLiteral(" GROUP BY day, origem, conta ORDER BY day, origem, conta"),
                                  days);

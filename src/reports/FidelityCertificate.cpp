@@ -4,6 +4,7 @@
 #include "common/Calendar.h"
 #include "db/Connection.h"
 #include "cashbook/PeriodBalances.h"
+#include "reports/ReportAmount.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ CertificateFigures certificateFigures(Connection &db, const QString &dizimista, 
     CertificateFigures f;
     f.nome = dizimista;
     f.ano = ano;
-    const Rows rows = db.query(QStringLiteral("SELECT mes, ID, contagem, CENTAVOS(valor) AS centavos FROM TBDizimos "
-                                              "WHERE ano = ? AND Dizimista = ? ORDER BY Codigo"),
+    const Rows rows = db.query(QStringLiteral("SELECT mes, ID, contagem, %1 AS centavos FROM TBDizimos "
+                                              "WHERE ano = ? AND Dizimista = ? ORDER BY Codigo")
+                                   .arg(ReportCentavos),
                                {ano, dizimista});
     for (const Row &r : rows) {
         f.tithes += countOf(r[QStringLiteral("contagem")]);

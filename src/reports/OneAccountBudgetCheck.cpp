@@ -4,6 +4,7 @@
 #include "cashbook/PeriodBalances.h"
 #include "common/Calendar.h"
 #include "db/Connection.h"
+#include "reports/ReportAmount.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ QString sortLetterOf(const QString &mes)
 QList<ExecutedMonth> monthsOf(Connection &db, const QString &table, const QString &ano, const QString &conta)
 {
     const Rows groups = db.query(QStringLiteral("SELECT min(ano) AS ano, mes, min(conta) AS conta, "
-                                                "SUM(CENTAVOS(valor)) AS centavos FROM %1 "
+                                                "SUM(%2) AS centavos FROM %1 "
                                                 "WHERE ano = ? AND conta = ? GROUP BY mes ORDER BY min(Codigo)")
-                                     .arg(table),
+                                     .arg(table, ReportCentavos),
                                  {ano, conta});
     QList<ExecutedMonth> months;
     months.reserve(groups.size());

@@ -41,14 +41,15 @@ TitheReport titheReport(Connection &db, const TitheSelection &s)
     QVariantList params;
     const QString where = condition(s, params);
     TitheReport report;
-    QList<CollatedSum> accounts = collatedSums(db, QStringLiteral("TBDizimos"), {QStringLiteral("conta")}, where, params);
-    sortByNames(accounts);
-    for (const CollatedSum &a : accounts)
-        report.accounts.append({a.names[0], a.amount});
     // A tither's rows on one account under two kind codes are two lines.
     QList<CollatedSum> tithers = collatedSums(
         db, QStringLiteral("TBDizimos"),
         {QStringLiteral("Dizimista"), QStringLiteral("conta"), QStringLiteral("ID")}, where, params);
+    // The accounts' totals are the same rows by account alone.
+    QList<CollatedSum> accounts = mergedOn(tithers, 1);
+    sortByNames(accounts);
+    for (const CollatedSum &a : accounts)
+        report.accounts.append({a.names[0], a.amount});
     sortByNames(tithers);
     for (const CollatedSum &t : tithers)
         report.tithers.append({t.names[0], t.names[1], t.amount});
