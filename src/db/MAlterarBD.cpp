@@ -50,6 +50,38 @@ const QList<NewColumn> &upgradeColumns()
     return columns;
 }
 
+struct NewIndex {
+    const char *name;
+    const char *definition;
+};
+
+// The reports of a year (and the statements of a month of it) read its entries and tithes by `ano`
+// from the index alone: the type, the month, the names they group or match on letter for letter, and
+// the amount.
+const QList<NewIndex> &upgradeIndexes()
+{
+    static const QList<NewIndex> indexes = {
+        {"IxCaixaAno", "TBCaixa (ano, tipo, mes, conta COLLATE BINARY, subconta COLLATE BINARY, "
+                       "Classificacao COLLATE BINARY, valor)"},
+        {"IxDizimosAno", "TBDizimos (ano, ID COLLATE BINARY, conta COLLATE BINARY, subconta COLLATE BINARY, valor)"},
+    };
+    return indexes;
+}
+
+void planMissingIndexes(Connection &c, QStringList &plan)
+{
+    for (const NewIndex &index : upgradeIndexes()) {
+        const QString name = QString::fromUtf8(index.name);
+        const QString definition = QString::fromUtf8(index.definition);
+        if (!c.tableExists(definition.section(u' ', 0, 0)))
+            continue;
+        if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
+                .toInt()
+            == 0)
+            plan << QStringLiteral("CREATE INDEX %1 ON %2").arg(name, definition);
+    }
+}
+
 QString quoted(const QString &name)
 {
     return u'"' + name + u'"';
@@ -123,6 +155,7 @@ void AlterarBD()
             }
         }
         planMissingColumns(c, upgradeColumns(), plan);
+        planMissingIndexes(c, plan);
         return plan;
     });
 }

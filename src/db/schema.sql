@@ -558,6 +558,9 @@ CREATE INDEX IxCaixaSaldo ON TBCaixa (tipo COLLATE BINARY, origem COLLATE BINARY
 CREATE INDEX IxDizimosSaldo ON TBDizimos (origem COLLATE BINARY, Data, valor);
 CREATE INDEX IxCaixaMes ON TBCaixa (mes, ano);
 CREATE INDEX IxDizimosMes ON TBDizimos (mes, ano, Data, conta COLLATE BINARY, subconta COLLATE BINARY, Classificacao COLLATE BINARY, origem COLLATE BINARY, valor);
+-- The reports of a year (the upgrade adds them to a database made before them).
+CREATE INDEX IxCaixaAno ON TBCaixa (ano, tipo, mes, conta COLLATE BINARY, subconta COLLATE BINARY, Classificacao COLLATE BINARY, valor);
+CREATE INDEX IxDizimosAno ON TBDizimos (ano, ID COLLATE BINARY, conta COLLATE BINARY, subconta COLLATE BINARY, valor);
 CREATE INDEX IxDizimosCongregacao ON TBDizimos (congregacao, ano, mes);
 CREATE INDEX IxDizimosDizimista ON TBDizimos (Dizimista);
 CREATE INDEX IxContasConta ON TBContas (conta);

@@ -7,6 +7,9 @@
 #include "reports/ReportPickers.h"
 #include "reports/ReportWindowState.h"
 #include "tithes/TitheTenth.h"
+#include "reports/ReportAmount.h"
+
+#include <array>
 
 namespace {
 
@@ -17,8 +20,10 @@ using namespace accounts;
 enum class Filter { Tipo, Kind, Category, Account };
 enum class Source { Year, NextYear };
 
+// The rows of one source that agree letter for letter on every field a sum matches, with their total.
 struct Item {
-    QString conta, tipo, classificacao, id, valor;
+    QString conta, tipo, classificacao, id;
+    Money amount;
 
     const QString &field(Filter f) const
     {
@@ -102,39 +107,86 @@ Money less(const Money &a, const Money &b)
     return balanceAfter(a, {}, b);
 }
 
-// A malformed amount fails only on an item that counts.
 Money sumOf(const QList<Item> &items, Filter filter, const QStringList &texts)
 {
     Money sum;
     for (const Item &item : items)
         if (texts.contains(item.field(filter)))
-            sum = added(sum, Money::fromText(item.valor));
+            sum = added(sum, item.amount);
     return sum;
 }
 
-QList<Item> yearItems(Connection &db, const QString &ano)
+// How a table gives each field a sum matches: a column, or a text every row of it has.
+struct Fields {
+    QString table;
+    std::array<QString, 4> expressions; // by Filter
+};
+
+const Fields &cashBookFields()
 {
+    static const Fields f{QStringLiteral("TBCaixa"), {QStringLiteral("tipo"), QStringLiteral("''"),
+                                                      QStringLiteral("Classificacao"), QStringLiteral("conta")}};
+    return f;
+}
+
+// A tithe has no account and no category, and is always a receipt.
+const Fields &titheFields()
+{
+    static const Fields f{QStringLiteral("TBDizimos"),
+                          {QStringLiteral("'C'"), QStringLiteral("ID"), QStringLiteral("''"), QStringLiteral("''")}};
+    return f;
+}
+
+const Fields &budgetFields()
+{
+    static const Fields f{QStringLiteral("TBOrcamento"), {QStringLiteral("tipo"), QStringLiteral("ID"),
+                                                          QStringLiteral("Classificacao"), QStringLiteral("conta")}};
+    return f;
+}
+
+// The rows of `ano` that count in one of `wanted` (only those: an amount that cannot be read fails only
+// where it counts), summed in the query by the exact texts of their fields.
+QList<Item> countedItems(Connection &db, const Fields &fields, const QList<Sum> &wanted, const QString &ano)
+{
+    QStringList selected, matched, groupedBy;
+    QVariantList params = {ano};
+    for (int f = 0; f < 4; ++f) {
+        const QString &expression = fields.expressions[f];
+        selected << expression;
+        const bool column = !expression.startsWith(u'\'');
+        if (column)
+            groupedBy << expression + QStringLiteral(" COLLATE BINARY");
+        QStringList marks;
+        for (const Sum &s : wanted)
+            if (int(s.filter) == f)
+                for (const QString &text : s.texts) {
+                    marks << QStringLiteral("?");
+                    params << text;
+                }
+        if (!marks.isEmpty())
+            matched << QStringLiteral("%1 COLLATE BINARY IN (%2)").arg(expression, marks.join(u','));
+    }
+    const QString sql = QStringLiteral("SELECT %1, SUM(%5) FROM %2 WHERE ano = ? AND (%3) GROUP BY %4")
+                            .arg(selected.join(QStringLiteral(", ")), fields.table,
+                                 matched.join(QStringLiteral(" OR ")), groupedBy.join(QStringLiteral(", ")),
+                                 ReportCentavos);
     QList<Item> items;
-    for (const Row &r : db.query(QStringLiteral("SELECT conta, tipo, Classificacao, valor FROM TBCaixa WHERE ano = ? "
-                                                "ORDER BY Codigo"),
-                                 {ano}))
-        items.append({r[QStringLiteral("conta")], r[QStringLiteral("tipo")], r[QStringLiteral("Classificacao")], {},
-                      r[QStringLiteral("valor")]});
-    for (const Row &r :
-         db.query(QStringLiteral("SELECT ID, valor FROM TBDizimos WHERE ano = ? ORDER BY Codigo"), {ano}))
-        items.append({{}, TipoDC::Credito, {}, r[QStringLiteral("ID")], r[QStringLiteral("valor")]});
+    for (const Row &r : db.query(sql, params)) {
+        const QList<QVariant> &v = r.values();
+        items.append({storedText(v[int(Filter::Account)]), storedText(v[int(Filter::Tipo)]),
+                      storedText(v[int(Filter::Category)]), storedText(v[int(Filter::Kind)]),
+                      Money::fromCentavos(v[4].toLongLong())});
+    }
     return items;
 }
 
-QList<Item> budgetItems(Connection &db, const QString &ano)
+QList<Sum> sumsOf(Source source)
 {
-    QList<Item> items;
-    for (const Row &r : db.query(QStringLiteral("SELECT conta, tipo, Classificacao, ID, valor FROM TBOrcamento "
-                                                "WHERE ano = ? ORDER BY Codigo"),
-                                 {ano}))
-        items.append({r[QStringLiteral("conta")], r[QStringLiteral("tipo")], r[QStringLiteral("Classificacao")],
-                      r[QStringLiteral("ID")], r[QStringLiteral("valor")]});
-    return items;
+    QList<Sum> of;
+    for (const Sum &s : sums())
+        if (s.source == source)
+            of << s;
+    return of;
 }
 
 const QStringList IdentificationColumns = {
@@ -169,8 +221,10 @@ const QStringList &derivedStatisticsColumns()
 
 DadosEstatisticas LoadRelatoriosEstatisticas(Connection &db, const QString &ano, const QString &anoSeguinte)
 {
-    const QList<Item> year = yearItems(db, ano);
-    const QList<Item> next = budgetItems(db, anoSeguinte);
+    const QList<Sum> ofYear = sumsOf(Source::Year);
+    QList<Item> year = countedItems(db, cashBookFields(), ofYear, ano);
+    year += countedItems(db, titheFields(), ofYear, ano);
+    const QList<Item> next = countedItems(db, budgetFields(), sumsOf(Source::NextYear), anoSeguinte);
     DadosEstatisticas d;
     for (const Sum &s : sums())
         d.amounts.insert(s.column, sumOf(s.source == Source::Year ? year : next, s.filter, s.texts));
@@ -179,7 +233,8 @@ DadosEstatisticas LoadRelatoriosEstatisticas(Connection &db, const QString &ano,
 
 Money budgetedOpeningBalance(Connection &db, const QString &ano)
 {
-    return sumOf(budgetItems(db, ano), Filter::Account, {ContaFixa::SaldoAnoAnterior});
+    const Sum opening{{}, Source::Year, Filter::Account, {ContaFixa::SaldoAnoAnterior}};
+    return sumOf(countedItems(db, budgetFields(), {opening}, ano), opening.filter, opening.texts);
 }
 
 void deriveStatisticsTotals(DadosEstatisticas &d, Money saldoanoanterior)
