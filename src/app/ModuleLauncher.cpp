@@ -1,7 +1,9 @@
 #include "app/ModuleLauncher.h"
-#include "app/ModuleTable.h"
 #include "app/ModuleWindows.h"
 #include "app/Session.h"
+#include "app/USRPrincipal.h"
+#include "common/AppServices.h"
+#include "common/ModuleTable.h"
 #include "common/Platform.h"
 #include "db/Module1.h"
 
@@ -49,10 +51,26 @@ bool openModule(const QString &button, QWidget *parent, int &line, const std::fu
     return true;
 }
 
-void openCashBookForOpeningBalance(QWidget *parent, int &line)
+namespace {
+// While no opening balance exists, the tithes and report windows show the cash book instead of
+// loading. The cash book opens as from its own button (right check, access-log row); a user
+// without its right is told who must enter the balance, and nothing opens.
+void openCashBookAsItsButtonDoes(QWidget *parent, int &line)
 {
     if (!openModule(QStringLiteral("caixa"), parent, line))
         showMessage(QStringLiteral("O Saldo Inicial ainda não foi lançado. Ele deve ser lançado no Livro Caixa "
                                    "por um usuário com acesso ao Livro Caixa."),
                     MsgIcon::Exclamation);
+}
+
+void showChurchInMainWindow(const QString &churchName)
+{
+    if (USRPrincipal *main = USRPrincipal::instance())
+        main->churchNameBox()->setText(churchName);
+}
+}
+
+void installApplicationServices()
+{
+    installAppServices({openCashBookAsItsButtonDoes, showChurchInMainWindow});
 }

@@ -20,7 +20,6 @@ void AccessLogRow(const QString &button);
 bool openModule(const QString &button, QWidget *parent, int &line,
                 const std::function<void(QDialog *)> &prepare = {});
 
-// While no opening balance exists, the tithes and report windows show the cash book instead of
-// loading. The cash book opens as from its own button (right check, access-log row); a user
-// without its right is told who must enter the balance, and nothing opens.
-void openCashBookForOpeningBalance(QWidget *parent, int &line);
+// Hands the modules what they need of the application (common/AppServices.h): the cash book
+// opened for the opening balance and the main window told that the church changed.
+void installApplicationServices();

@@ -1,6 +1,6 @@
 #include "app/USRPrincipal.h"
 #include "app/ModuleLauncher.h"
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/ModuleWindows.h"
 #include "app/Session.h"
 #include "common/ErrorReport.h"

@@ -1,6 +1,6 @@
 #include "app/UsrLogin.h"
 #include "app/ModuleLauncher.h"
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/USRPrincipal.h"
 #include "common/ClickableLabel.h"
 #include "common/ErrorReport.h"

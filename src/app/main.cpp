@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ModuleLauncher.h"
 #include "app/QtTranslations.h"
 #include "app/UsrLogin.h"
 #include "common/DesktopPlatform.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     Application::setApplicationName(QStringLiteral("Bressomirel"));
     installQtTranslations();
     installDeliveredDatabase(AppPaths::deliveredTemplatePath());
+    installApplicationServices();
     UsrLogin login;
     login.show();
     return app.exec();

@@ -1,7 +1,7 @@
 #include "church/USRCadastro_de_Igreja.h"
 
-#include "app/USRPrincipal.h"
 #include "church/ChurchWidgets.h"
+#include "common/AppServices.h"
 #include "common/Calendar.h"
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"
@@ -278,8 +278,7 @@ void USRCadastro_de_Igreja::LoadIgreja()
             txtigreja->setText(row.text(QStringLiteral("igreja")));
         }
         line = 340;
-        if (USRPrincipal *main = USRPrincipal::instance())
-            main->churchNameBox()->setText(txtigreja->text());
+        announceChurchChanged(txtigreja->text());
     });
 }
 

@@ -1,8 +1,8 @@
 #include "reports/USRRelatorios_Impressao.h"
 
-#include "app/ModuleLauncher.h"
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/MonthNameRepair.h"
+#include "common/AppServices.h"
 #include "common/Calendar.h"
 #include "common/ErrorReport.h"
 #include "common/ImageButton.h"

@@ -1,10 +1,10 @@
 #include "tithes/USRDizimos_Ofertas.h"
 
-#include "app/ModuleLauncher.h"
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookLookups.h"
 #include "cashbook/CashBookWidgets.h"
 #include "common/AppError.h"
+#include "common/AppServices.h"
 #include "common/Calendar.h"
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"

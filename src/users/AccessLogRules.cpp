@@ -1,6 +1,6 @@
 #include "users/AccessLogRules.h"
 
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "common/Calendar.h"
 #include "db/Collation.h"
 #include "db/Module1.h"

@@ -1,4 +1,4 @@
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/Session.h"
 #include "app/USRPrincipal.h"
 #include "common/Rights.h"

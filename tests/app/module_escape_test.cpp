@@ -1,6 +1,6 @@
 // Every module window closes only by its own buttons and the title bar: Escape, wherever the focus
 // stands, loses nothing of what was typed.
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/ModuleWindows.h"
 #include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"

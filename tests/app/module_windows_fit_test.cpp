@@ -1,6 +1,6 @@
 // Every module window fits the smallest screen the program is made for, with a taskbar, and its
 // controls fit inside it.
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/ModuleWindows.h"
 #include "common/WindowWidgets.h"
 #include "support/TestDatabase.h"

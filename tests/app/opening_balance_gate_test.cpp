@@ -1,4 +1,4 @@
-#include "app/ModuleLauncher.h"
+#include "common/AppServices.h"
 #include "app/Session.h"
 #include "support/TestDatabase.h"
 

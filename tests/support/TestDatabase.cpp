@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "app/ModuleLauncher.h"
 #include "db/AppPaths.h"
 #include "db/DeliveredDatabase.h"
 #include "db/FaultInjection.h"
@@ -21,6 +22,7 @@ QString deliveredDatabaseTemplate()
 void DatabaseTest::SetUp()
 {
     previous_ = setPlatform(&scripted);
+    installApplicationServices();
     FaultInjection::reset();
     AppPaths::setProgramFolder(folder.path());
     QDir(folder.path()).mkpath(QStringLiteral("BKP_Dados"));

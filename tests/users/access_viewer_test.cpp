@@ -1,6 +1,6 @@
 #include "AccessLogTestSupport.h"
 
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "UsersWindowTestSupport.h"
 
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "app/Session.h"
 #include "app/USRPrincipal.h"
 #include "app/UsrLogin.h"

@@ -1,4 +1,4 @@
-#include "app/ModuleTable.h"
+#include "common/ModuleTable.h"
 #include "common/AppError.h"
 
 const QList<ModuleEntry> &moduleTable()
