@@ -161,6 +161,10 @@ std::optional<EntryRefusal> refusalOf(const PersonRegister &reg, const PersonRec
     for (const Row &row : personsNamed(reg, record.nome))
         if (row.text(reg.nameColumn) == record.nome && row.integer(QStringLiteral("Codigo")) != ownCodigo)
             return EntryRefusal{reg.texts.nameTaken, RefusalFocus::None, true};
+    // A name kept through a change is no new name: people stored before the rule keep theirs.
+    if (reg.sharedNameRefusal && (ownCodigo == 0 || storedName(reg, ownCodigo) != record.nome))
+        if (const QString refusal = reg.sharedNameRefusal(record.nome); !refusal.isEmpty())
+            return EntryRefusal{refusal, RefusalFocus::Name};
     return std::nullopt;
 }
 
@@ -208,8 +212,8 @@ bool changePerson(const PersonRegister &reg, qint64 codigo, const PersonRecord &
                 assignments << name + QStringLiteral(" = ?");
             db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Codigo = ?").arg(quoted(reg.table), assignments.join(u',')),
                        QVariantList(values) << codigo);
-            if (before->nome != record.nome && reg.onNameChange)
-                reg.onNameChange(db, *before, record, carry);
+            if ((before->nome != record.nome || before->congregacao != record.congregacao) && reg.onChange)
+                reg.onChange(db, *before, record, carry);
             transaction.commit();
             changed = true;
         }
@@ -224,11 +228,11 @@ std::optional<QString> deletePerson(const PersonRegister &reg, qint64 codigo)
     {
         Transaction transaction;
         Connection &db = GlobalConnection();
-        if (const std::optional<StoredPerson> stored = storedIn(db, reg, codigo))
+        const std::optional<StoredPerson> stored = storedIn(db, reg, codigo);
+        if (stored) {
             name = stored->nome;
-        if (name) {
             if (reg.beforeDelete)
-                reg.beforeDelete(db, *name);
+                reg.beforeDelete(db, *stored);
             db.execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(quoted(reg.table)), {codigo});
             transaction.commit();
         }

@@ -1,6 +1,7 @@
 #include "registers/StaffAccounts.h"
 
 #include "db/Connection.h"
+#include "registers/StaffRegisters.h"
 
 namespace registers {
 
@@ -144,16 +145,34 @@ void cadastrocontasStaff(Connection &db, StaffKind kind, const QString &name, co
         appendConta(db, row);
 }
 
+QStringList congregationClasses(StaffKind kind, const QString &congregation)
+{
+    QStringList classes;
+    for (const AccountTemplate &t : templates(kind))
+        if (t.subconta.withCongregation && !classes.contains(className(t.subconta, congregation)))
+            classes << className(t.subconta, congregation);
+    return classes;
+}
+
 namespace {
 
-// The stored row of the account `row` describes, or none.
-std::optional<qint64> storedAccount(Connection &db, const ContaRow &row)
+// The stored row of the account `row` describes, or none. `bound`: only a row bound as `row` is.
+std::optional<qint64> storedAccount(Connection &db, const ContaRow &row, bool bound)
 {
+    const QString sameBinding = QStringLiteral("(vinculo COLLATE BINARY = ? AND subconta COLLATE BINARY = ?)");
     const QVariant codigo = db.scalar(
         QStringLiteral("SELECT Codigo FROM TBContas WHERE conta COLLATE BINARY = ? AND Pastor COLLATE BINARY = ? "
-                       "AND Classificacao COLLATE BINARY = ? ORDER BY Codigo DESC LIMIT 1"),
-        {row.conta, row.Pastor, row.Classificacao});
+                       "AND Classificacao COLLATE BINARY = ? AND (? OR %1) ORDER BY %1 DESC, Codigo DESC LIMIT 1")
+            .arg(sameBinding),
+        {row.conta, row.Pastor, row.Classificacao, bound ? 0 : 1, row.vinculo, row.subconta, row.vinculo,
+         row.subconta});
     return codigo.isValid() ? std::optional<qint64>(codigo.toLongLong()) : std::nullopt;
+}
+
+// The person's accounts are told from a namesake's by their binding alone.
+bool hasNamesakes(Connection &db, StaffKind kind, const QString &name)
+{
+    return !staffNamesakes(db, kind, name).isEmpty();
 }
 
 bool accountNamed(Connection &db, const QString &conta)
@@ -167,46 +186,71 @@ bool accountNamed(Connection &db, const QString &conta)
 const QString HandMadeForPastor = QStringLiteral("Pastor COLLATE BINARY = ? AND ID COLLATE BINARY = '%1'")
                                       .arg(IdConta::SustentoPastoral);
 
-} // namespace
-
-void renameStaffAccounts(Connection &db, StaffKind kind, const QString &oldName, const QString &newName,
-                         const QString &congregation)
+void releasePastoralClasses(Connection &db, const QString &pastor)
 {
-    const QList<ContaRow> before = staffAccounts(kind, oldName, congregation);
-    const QList<ContaRow> after = staffAccounts(kind, newName, congregation);
-    const SubContaRow personClass = staffClass(kind, newName, congregation);
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (const std::optional<qint64> codigo = storedAccount(db, before[i])) {
-            db.execute(QStringLiteral("UPDATE TBContas SET conta = ?, Pastor = ? WHERE Codigo = ?"),
-                       {after[i].conta, after[i].Pastor, *codigo});
-        } else if (!accountNamed(db, after[i].conta)) {
-            if (after[i].subconta == personClass.subconta && !classExists(db, personClass.subconta))
-                appendSubConta(db, personClass);
-            appendConta(db, after[i]);
-        }
-    }
-    if (kind == StaffKind::Pastor) {
-        db.execute(QStringLiteral("UPDATE TBSubContas SET Pastor = ? WHERE Pastor COLLATE BINARY = ?"),
-                   {newName, oldName});
-        db.execute(QStringLiteral("UPDATE TBContas SET Pastor = ? WHERE ") + HandMadeForPastor, {newName, oldName});
+    const Rows owned =
+        db.query(QStringLiteral("SELECT Codigo, subconta FROM TBSubContas WHERE Pastor COLLATE BINARY = ? AND NOT EXISTS "
+                                "(SELECT 1 FROM TBContas WHERE TBContas.subconta COLLATE BINARY = TBSubContas.subconta "
+                                "AND TBContas.Pastor COLLATE BINARY = ?) ORDER BY Codigo"),
+                 {pastor, pastor});
+    for (const Row &row : owned) {
+        const QString subconta = row.text(QStringLiteral("subconta"));
+        const QVariant heir = db.scalar(
+            QStringLiteral("SELECT TBContas.Pastor FROM TBContas WHERE subconta COLLATE BINARY = ? AND Pastor COLLATE "
+                           "BINARY <> ? AND EXISTS (SELECT 1 FROM TBPastores WHERE TBPastores.Pastor COLLATE BINARY = "
+                           "TBContas.Pastor) ORDER BY Codigo LIMIT 1"),
+            {subconta, pastor});
+        const qint64 codigo = row.integer(QStringLiteral("Codigo"));
+        if (heir.isValid())
+            db.execute(QStringLiteral("UPDATE TBSubContas SET Pastor = ? WHERE Codigo = ?"), {heir, codigo});
+        else if (!db.scalar(QStringLiteral("SELECT 1 FROM TBContas WHERE subconta COLLATE BINARY = ? LIMIT 1"), {subconta})
+                      .isValid())
+            db.execute(QStringLiteral("DELETE FROM TBSubContas WHERE Codigo = ?"), {codigo});
     }
 }
 
-void deleteStaffAccounts(Connection &db, StaffKind kind, const QString &name)
+} // namespace
+
+void changeStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after)
 {
-    for (const ContaRow &row : staffAccounts(kind, name, QString())) {
-        if (row.Pastor != name)
+    const bool bound = hasNamesakes(db, kind, before.nome);
+    const QList<ContaRow> was = staffAccounts(kind, before.nome, before.congregacao);
+    const QList<ContaRow> now = staffAccounts(kind, after.nome, after.congregacao);
+    if (kind == StaffKind::Pastor)
+        db.execute(QStringLiteral("UPDATE TBSubContas SET Pastor = ? WHERE Pastor COLLATE BINARY = ?"),
+                   {after.nome, before.nome});
+    const SubContaRow personClass = staffClass(kind, after.nome, after.congregacao);
+    if (!classExists(db, personClass.subconta))
+        appendSubConta(db, personClass);
+    for (qsizetype i = 0; i < was.size(); ++i) {
+        if (const std::optional<qint64> codigo = storedAccount(db, was[i], bound)) {
+            db.execute(QStringLiteral("UPDATE TBContas SET conta = ?, subconta = ?, vinculo = ?, Pastor = ? "
+                                      "WHERE Codigo = ?"),
+                       {now[i].conta, now[i].subconta, now[i].vinculo, now[i].Pastor, *codigo});
+        } else if (!accountNamed(db, now[i].conta)) {
+            appendConta(db, now[i]);
+        }
+    }
+    if (kind != StaffKind::Pastor)
+        return;
+    db.execute(QStringLiteral("UPDATE TBContas SET Pastor = ?, subconta = ?, vinculo = ? WHERE ") + HandMadeForPastor,
+               {after.nome, pastoralSupportClass(after.congregacao), after.congregacao, before.nome});
+    releasePastoralClasses(db, after.nome);
+}
+
+void deleteStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &stored)
+{
+    const bool bound = hasNamesakes(db, kind, stored.nome);
+    for (const ContaRow &row : staffAccounts(kind, stored.nome, stored.congregacao)) {
+        if (row.Pastor != stored.nome)
             continue;
-        if (const std::optional<qint64> codigo = storedAccount(db, row))
+        if (const std::optional<qint64> codigo = storedAccount(db, row, bound))
             db.execute(QStringLiteral("DELETE FROM TBContas WHERE Codigo = ?"), {*codigo});
     }
     if (kind != StaffKind::Pastor)
         return;
-    db.execute(QStringLiteral("DELETE FROM TBContas WHERE ") + HandMadeForPastor, {name});
-    // A congregation's pastoral-support class is shared by its pastors: it stays while any account names it.
-    db.execute(QStringLiteral("DELETE FROM TBSubContas WHERE Pastor COLLATE BINARY = ? AND NOT EXISTS "
-                              "(SELECT 1 FROM TBContas WHERE TBContas.subconta COLLATE BINARY = TBSubContas.subconta)"),
-               {name});
+    db.execute(QStringLiteral("DELETE FROM TBContas WHERE ") + HandMadeForPastor, {stored.nome});
+    releasePastoralClasses(db, stored.nome);
 }
 
 } // namespace registers

@@ -3,6 +3,7 @@
 // in the chart of accounts, named after the person. The stipend and salary windows post to them
 // by their texts, so the rows are kept here as data, blanks included.
 #include "accounts/AccountRecords.h"
+#include "registers/PersonRegister.h"
 #include "registers/StaffKind.h"
 
 #include <QList>
@@ -23,19 +24,25 @@ QList<accounts::ContaRow> staffAccounts(StaffKind kind, const QString &name, con
 // name each get their own). Runs inside the caller's transaction.
 void cadastrocontasStaff(Connection &db, StaffKind kind, const QString &name, const QString &congregation);
 
-// A person's accounts are found by name, owner and category together, one row (the last stored)
-// per account of the set, so that a pastor, an evangelist and an employee of one name never take
-// each other's accounts. Each routine runs inside the caller's transaction.
+// The classes that name the congregation among those the person's accounts name: an entry on one
+// of them is told to be of that congregation's person.
+QStringList congregationClasses(StaffKind kind, const QString &congregation);
 
-// Gives the person's accounts the new name in place (the owner with them), appends those of the set
-// that are missing unless an account of that name exists, and carries the owner of a pastor's
-// class and of the accounts made for the pastor by hand.
-void renameStaffAccounts(Connection &db, StaffKind kind, const QString &oldName, const QString &newName,
-                         const QString &congregation);
+// A person's accounts are found by name, owner, category and binding (`vinculo` and `subconta`)
+// together, one row (the last stored) per account of the set, so that a pastor, an evangelist and an
+// employee of one name never take each other's accounts. Where no one of another register bears the
+// name, an account bound elsewhere is still the person's (a congregation changed before the accounts
+// followed it). Each routine runs inside the caller's transaction.
+
+// A change of name or congregation: the person's accounts take the new name, classes and binding in
+// place (the owner with them), those of the set that are missing are appended unless an account of
+// that name exists, and the new congregation's class is made when missing. A pastor's accounts made by
+// hand follow him, and so does the ownership of his classes, each passing on as the delete's do.
+void changeStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after);
 
 // Deletes the accounts the person owns (for a pastor also those made for the pastor by hand), then
-// the pastor's classes that no account names any longer. Accounts owned by nobody stay.
-void deleteStaffAccounts(Connection &db, StaffKind kind, const QString &name);
+// passes on the pastor's classes. Accounts owned by nobody stay.
+void deleteStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &stored);
 
 // True when a class of exactly that text (letter case and blanks included) is stored.
 bool classExists(Connection &db, const QString &subconta);

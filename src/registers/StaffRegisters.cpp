@@ -5,6 +5,7 @@
 #include "registers/StaffRename.h"
 
 #include "common/report/StandardFrame.h"
+#include "db/Module1.h"
 
 namespace registers {
 
@@ -65,12 +66,21 @@ PersonRegister describe(const Member &m)
             recordPastorRegistered(db, r.nome);
         cadastrocontasStaff(db, kind, r.nome, r.congregacao);
     };
-    reg.onNameChange = [kind](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
-        renameStaffAccounts(db, kind, before.nome, now.nome, now.congregacao);
-        if (carry)
-            carryStaffRename(db, kind, before.nome, now.nome);
+    reg.onChange = [kind](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
+        changeStaffAccounts(db, kind, before, {now.nome, now.congregacao});
+        if (carry && before.nome != now.nome)
+            carryStaffRename(db, kind, before, now.nome);
     };
-    reg.beforeDelete = [kind](Connection &db, const QString &storedName) { deleteStaffAccounts(db, kind, storedName); };
+    reg.beforeDelete = [kind](Connection &db, const StoredPerson &stored) { deleteStaffAccounts(db, kind, stored); };
+    reg.sharedNameRefusal = [kind](const QString &name) {
+        const QList<Namesake> namesakes =
+            computedFromDatabase([kind, &name](Connection &db) { return staffNamesakes(db, kind, name); });
+        if (namesakes.isEmpty())
+            return QString();
+        return staffRegister(namesakes.first().kind).texts.nameTaken + QStringLiteral("\r\n")
+               + QStringLiteral("As contas dos dois teriam os mesmos nomes e os lançamentos do caixa não poderiam "
+                                "ser separados: informe outro nome.");
+    };
     return reg;
 }
 
@@ -178,6 +188,24 @@ const PersonRegister &staffRegister(StaffKind kind)
         break;
     }
     return employeeRegister;
+}
+
+QList<Namesake> staffNamesakes(Connection &db, StaffKind kind, const QString &name)
+{
+    QList<Namesake> found;
+    for (const StaffKind other : {StaffKind::Pastor, StaffKind::Evangelista, StaffKind::Funcionario}) {
+        if (other == kind)
+            continue;
+        const PersonRegister &reg = staffRegister(other);
+        // Table and column names come from the registers' descriptions.
+        const Rows rows =
+            db.query(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ? COLLATE BINARY ORDER BY Codigo")
+                         .arg(reg.congregationColumn, reg.table, reg.nameColumn),
+                     {name});
+        for (const Row &row : rows)
+            found.append({other, row.text(reg.congregationColumn)});
+    }
+    return found;
 }
 
 const PersonListPrint &staffListPrint(StaffKind kind)

@@ -8,6 +8,14 @@
 namespace registers {
 
 const PersonRegister &staffRegister(StaffKind kind);
+
+// A person of another staff register who bears the same name, letter for letter: the two would have
+// accounts of the same names, told apart only by the congregation they are bound to.
+struct Namesake {
+    StaffKind kind;
+    QString congregacao;
+};
+QList<Namesake> staffNamesakes(Connection &db, StaffKind kind, const QString &name);
 const PersonListPrint &staffListPrint(StaffKind kind);
 // DRPastores, DREvangelistas, DRFuncionarios.
 report::ReportLayout staffListLayout(StaffKind kind);

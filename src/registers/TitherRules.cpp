@@ -52,8 +52,9 @@ PersonRegister describe()
     reg.namePick = true;
     reg.countsCongregations = true;
     reg.nameBoxFollowsWrites = true;
-    reg.onNameChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool) {
-        renameTitherTithes(db, before, now.nome);
+    reg.onChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool) {
+        if (before.nome != now.nome)
+            renameTitherTithes(db, before, now.nome);
     };
     return reg;
 }
@@ -81,10 +82,19 @@ void renameTitherTithes(Connection &db, const StoredPerson &before, const QStrin
                {newName, before.nome, before.congregacao});
 }
 
-void renameTithersNamed(Connection &db, const QString &oldName, const QString &newName)
+void renameTithersNamed(Connection &db, const QString &oldName, const QString &newName,
+                        const std::optional<QString> &congregacao)
 {
-    carryRename(db, TitherName, oldName, newName);
-    carryRename(db, TitheGiver, oldName, newName);
+    if (!congregacao) {
+        carryRename(db, TitherName, oldName, newName);
+        carryRename(db, TitheGiver, oldName, newName);
+        return;
+    }
+    for (const char *table : {"TBDizimistas", "TBDizimos"})
+        db.execute(QStringLiteral("UPDATE %1 SET Dizimista = ? WHERE Dizimista = ? COLLATE BINARY "
+                                  "AND congregacao = ? COLLATE BINARY")
+                       .arg(QLatin1String(table)),
+                   {newName, oldName, *congregacao});
 }
 
 } // namespace registers

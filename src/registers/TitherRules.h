@@ -3,6 +3,8 @@
 // the tithes (TBDizimos), which name their giver by text.
 #include "registers/PersonRegister.h"
 
+#include <optional>
+
 namespace registers {
 
 const PersonRegister &titherRegister();
@@ -12,7 +14,9 @@ const PersonRegister &titherRegister();
 void renameTitherTithes(Connection &db, const StoredPerson &before, const QString &newName);
 
 // Every tither named `oldName` (letter for letter) takes `newName`, and so do their tithes: the rename
-// of a person of another register who is also a tither.
-void renameTithersNamed(Connection &db, const QString &oldName, const QString &newName);
+// of a person of another register who is also a tither. Given a congregation, only the tithers and
+// tithes of that congregation.
+void renameTithersNamed(Connection &db, const QString &oldName, const QString &newName,
+                        const std::optional<QString> &congregacao = std::nullopt);
 
 } // namespace registers

@@ -90,9 +90,10 @@ protected:
         db().begin();
         try {
             exec(QStringLiteral("UPDATE TBPastores SET Pastor = ? WHERE Codigo = ?"), {to, rui});
-            renameStaffAccounts(db(), StaffKind::Pastor, from, to, QStringLiteral("VILA NOVA"));
+            changeStaffAccounts(db(), StaffKind::Pastor, {from, QStringLiteral("VILA NOVA")},
+                                {to, QStringLiteral("VILA NOVA")});
             if (carry)
-                carryStaffRename(db(), StaffKind::Pastor, from, to);
+                carryStaffRename(db(), StaffKind::Pastor, {from, QStringLiteral("VILA NOVA")}, to);
             db().commit();
         } catch (...) {
             db().rollback();
@@ -165,13 +166,13 @@ TEST_F(StaffTest, APersonOfTwoRegistersKeepsEachSetOfAccountsApart)
 
     // Renaming the employee leaves the evangelist's accounts under the old name.
     exec(QStringLiteral("UPDATE TBFuncionarios SET Funcionario = 'JOSÉ FILHO' WHERE Codigo = ?"), {employee});
-    renameStaffAccounts(db(), StaffKind::Funcionario, QStringLiteral("JOSÉ"), QStringLiteral("JOSÉ FILHO"),
-                        QStringLiteral("CENTRO"));
+    changeStaffAccounts(db(), StaffKind::Funcionario, {QStringLiteral("JOSÉ"), QStringLiteral("CENTRO")},
+                        {QStringLiteral("JOSÉ FILHO"), QStringLiteral("CENTRO")});
     EXPECT_EQ(accountsWhere(QStringLiteral("conta LIKE '%JOSÉ'")), evangelistAccounts);
     EXPECT_EQ(accountsWhere(QStringLiteral("conta LIKE '%JOSÉ FILHO'")).size(), 13);
 
     // Deleting the evangelist takes the twelve owned accounts and leaves the fuel allowance and the shared class.
-    deleteStaffAccounts(db(), StaffKind::Evangelista, QStringLiteral("JOSÉ"));
+    deleteStaffAccounts(db(), StaffKind::Evangelista, {QStringLiteral("JOSÉ"), QStringLiteral("CENTRO")});
     exec(QStringLiteral("DELETE FROM TBEvangelistas WHERE Codigo = ?"), {evangelist});
     EXPECT_EQ(accountsWhere(QStringLiteral("conta LIKE '%JOSÉ'")),
               QStringList{"AUXÍLIO COMBUSTÍVEL JOSÉ|SALÁRIOS CENTRO|D|CENTRO|NÃO|EVANGELISMO|NÃO|<Null>"});
@@ -186,14 +187,15 @@ TEST_F(StaffTest, APastorsClassGoesOnlyWithTheLastPastorWhoseAccountsNameIt)
     add(StaffKind::Pastor, QStringLiteral("ANA"), QStringLiteral("VILA NOVA"), QStringLiteral("SIM"));
     add(StaffKind::Pastor, QStringLiteral("RUI"), QStringLiteral("VILA NOVA"));
 
-    deleteStaffAccounts(db(), StaffKind::Pastor, QStringLiteral("ANA")); // the class's owner; RUI's accounts name it
-    EXPECT_EQ(classesNamed(QStringLiteral("SUSTENTO PASTORAL VILA NOVA")).size(), 1);
+    // The class's owner; RUI's accounts name it, so it passes to him.
+    deleteStaffAccounts(db(), StaffKind::Pastor, {QStringLiteral("ANA"), QStringLiteral("VILA NOVA")});
+    EXPECT_EQ(classesNamed(QStringLiteral("SUSTENTO PASTORAL VILA NOVA")),
+              QStringList{"SUSTENTO PASTORAL VILA NOVA|D|VILA NOVA|RUI"});
     EXPECT_EQ(accountsWhere(QStringLiteral("Pastor = 'ANA'")), QStringList());
     EXPECT_EQ(accountsWhere(QStringLiteral("conta = 'PLANO DE SAÚDE ANA'")).size(), 1); // owned by nobody
     EXPECT_EQ(accountsWhere(QStringLiteral("Pastor = 'RUI'")).size(), 12);
 
     // A class owned by the last pastor of the congregation goes with that pastor.
-    exec(QStringLiteral("UPDATE TBSubContas SET Pastor = 'RUI' WHERE subconta = 'SUSTENTO PASTORAL VILA NOVA'"));
-    deleteStaffAccounts(db(), StaffKind::Pastor, QStringLiteral("RUI"));
+    deleteStaffAccounts(db(), StaffKind::Pastor, {QStringLiteral("RUI"), QStringLiteral("VILA NOVA")});
     EXPECT_TRUE(classesNamed(QStringLiteral("SUSTENTO PASTORAL VILA NOVA")).isEmpty());
 }
