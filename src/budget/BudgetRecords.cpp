@@ -66,9 +66,12 @@ bool rewriteBudgetLine(Connection &connection, qint64 codigo, const OrcamentoRow
            > 0;
 }
 
-bool deleteBudgetLine(Connection &connection, qint64 codigo)
+std::optional<QString> deleteBudgetLine(Connection &connection, qint64 codigo)
 {
-    return connection.execute(QStringLiteral("DELETE FROM TBOrcamento WHERE Codigo = ?"), {codigo}) > 0;
+    const Rows found = connection.query(QStringLiteral("SELECT conta FROM TBOrcamento WHERE Codigo = ?"), {codigo});
+    if (found.isEmpty() || connection.execute(QStringLiteral("DELETE FROM TBOrcamento WHERE Codigo = ?"), {codigo}) == 0)
+        return std::nullopt;
+    return found.first()[QStringLiteral("conta")];
 }
 
 } // namespace budget

@@ -35,8 +35,9 @@ std::optional<OrcamentoRow> budgetLineOf(Connection &connection, const QString &
                                          qint64 except = 0);
 
 qint64 appendBudgetLine(Connection &connection, const OrcamentoRow &row);
-// Rewrite and delete the row of that key; false when no such row exists any more.
+// Rewrite the row of that key; false when no such row exists any more.
 bool rewriteBudgetLine(Connection &connection, qint64 codigo, const OrcamentoRow &row);
-bool deleteBudgetLine(Connection &connection, qint64 codigo);
+// Deletes the row of that key and gives its account; none when no such row exists any more.
+std::optional<QString> deleteBudgetLine(Connection &connection, qint64 codigo);
 
 } // namespace budget

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountRecords.h"
 #include "budget/BudgetRecords.h"
+#include "cashbook/PeriodBalances.h"
 #include "common/MoneyBox.h"
 #include "db/Connection.h"
 
@@ -103,14 +104,19 @@ QString amountSortKey(const QString &valor)
     return QStringLiteral("%1").arg(key, 20, 10, QLatin1Char('0'));
 }
 
+Money BudgetTotals::diferenca() const
+{
+    return balanceAfter({}, receitas, despesas);
+}
+
 BudgetTotals budgetTotals(const QList<OrcamentoRow> &lines)
 {
     BudgetTotals totals;
     for (const OrcamentoRow &line : lines) {
         if (line.tipo == accounts::TipoDC::Credito)
-            totals.receitas += Money::fromText(line.valor);
+            totals.receitas = balanceAfter(totals.receitas, Money::fromText(line.valor), {});
         else if (line.tipo == accounts::TipoDC::Debito)
-            totals.despesas += Money::fromText(line.valor);
+            totals.despesas = balanceAfter(totals.despesas, Money::fromText(line.valor), {});
     }
     return totals;
 }

@@ -76,11 +76,12 @@ QString amountSortKey(const QString &valor);
 struct BudgetTotals {
     Money receitas;
     Money despesas;
-    Money diferenca() const { return receitas - despesas; }
+    // Raises an AppError past the largest figure, as the statements' balances do.
+    Money diferenca() const;
 };
 
 // Receipts ("C") and expenses ("D") of the lines; other types count in neither. A stored amount
-// that is not an amount raises an AppError.
+// that is not an amount, or a total past the largest figure, raises an AppError.
 BudgetTotals budgetTotals(const QList<OrcamentoRow> &lines);
 
 } // namespace budget

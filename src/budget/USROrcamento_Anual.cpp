@@ -504,12 +504,14 @@ void USROrcamento_Anual::Exclui_Click()
             return;
         line = 20;
         ConnectDB();
-        vanished = !deleteBudgetLine(GlobalConnection(), CBCodigo->currentText().toLongLong());
+        const std::optional<QString> conta = deleteBudgetLine(GlobalConnection(), CBCodigo->currentText().toLongLong());
         FechaDB();
+        vanished = !conta;
         if (vanished)
             throw AppError(ErrorNumber::NoRowChanged, Messages::VanishedLine);
         line = 30;
-        showMessage(QStringLiteral("Exclusão do orçamento para a Conta ") + CBNome->currentText()
+        // The line deleted, whatever the name box holds by now.
+        showMessage(QStringLiteral("Exclusão do orçamento para a Conta ") + *conta
                         + QStringLiteral(" efetuada com sucesso."),
                     MsgIcon::Exclamation);
         line = 40;

@@ -1,6 +1,7 @@
 #include "cashbook/CashBookWidgets.h"
 #include "common/MoneyBox.h"
 #include "common/Twips.h"
+#include "common/TypedPick.h"
 #include "common/WindowWidgets.h"
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWid
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setToolTip(tip);
+    findAsTyped(combo);
     return combo;
 }
 

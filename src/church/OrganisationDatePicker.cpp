@@ -1,14 +1,12 @@
 #include "church/OrganisationDatePicker.h"
 #include "common/Platform.h"
-#include "common/WindowWidgets.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
 OrganisationDatePicker::OrganisationDatePicker(const QString &name, const QString &tip, QWidget *parent)
-    : QDateEdit(parent)
+    : DatePicker(name, tip, parent)
 {
-    setUpDatePicker(this, name, tip);
     // The earliest date stands for "no date" and shows empty.
     setSpecialValueText(QStringLiteral(" "));
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <QDateEdit>
+#include "common/WindowWidgets.h"
 
 // The organisation date, which a row of an older database may lack. Empty shows empty and stays
 // empty until the user sets a date: by typing it, by the arrows (which start from today) or by
 // the calendar (which then opens on the current month).
-class OrganisationDatePicker : public QDateEdit {
+class OrganisationDatePicker : public DatePicker {
 public:
     OrganisationDatePicker(const QString &name, const QString &tip, QWidget *parent);
     // An invalid date empties the picker.

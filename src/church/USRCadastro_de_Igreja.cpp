@@ -29,7 +29,7 @@ const QString Label = formLabel(WindowName);
 
 const QString TelephonePlaceholder = QStringLiteral("____-____");
 const QString CepPlaceholder = QStringLiteral("__.___-___");
-const QString CnpjPlaceholder = QStringLiteral("__.___.___\\___-__");
+const QString CnpjPlaceholder = QStringLiteral("__.___.___/____-__");
 
 // The masked boxes of the church record. The area code runs its rules on every change of its text,
 // also a change made by code, and has no key filter.

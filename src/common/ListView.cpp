@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QSet>
 
 namespace {
@@ -72,6 +73,22 @@ ListItem *ListView::addRow(const QStringList &texts)
             Qt::QueuedConnection);
     }
     return item;
+}
+
+// The keyboard's pick of a row, for those who go through a window without the mouse.
+void ListView::keyPressEvent(QKeyEvent *event)
+{
+    const bool pickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const QModelIndex current = currentIndex();
+    if (!pickKey || !plain || !current.isValid()) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    // Picked as a click picks it: selected, and reported; the key goes no further (to the default button).
+    event->accept();
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Q_EMIT itemClicked(itemAt(current), current.column());
 }
 
 void ListView::clear()

@@ -84,7 +84,11 @@ public:
     int sortKeyOf(int clickedColumn) const { return keyOfClicked_.value(clickedColumn, clickedColumn); }
 
 Q_SIGNALS:
+    // A click on a row, or Return or Space on the current row.
     void itemClicked(ListItem *item, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the rows added since the last time, in their sorted places when the list is sorted.

@@ -38,6 +38,7 @@ protected:
 // A date is typed whole, day first: the first digit after the picker is reached (by Tab, a click or
 // the calendar) begins the day, wherever the caret stands. Otherwise a digit typed with the caret in a
 // full section is refused, or lands in the year and makes a date such as 15/01/1202.
+// Tab belongs to the form (DatePicker), so the parts are reached with the arrows and the bar.
 class DayFirstTyping : public QObject {
 public:
     explicit DayFirstTyping(QDateEdit *picker) : QObject(picker), picker_(picker)
@@ -68,9 +69,12 @@ protected:
             sectionOfLastDigit_ = picker_->currentSectionIndex();
             // The bar moves on to the next part, unless two digits have just moved on by themselves.
             if (key == Qt::Key_Slash) {
-                const int next = picker_->currentSectionIndex() + 1;
-                if (!movedOn && next < picker_->sectionCount())
-                    picker_->setSelectedSection(picker_->sectionAt(next));
+                if (!movedOn)
+                    selectPart(picker_->currentSectionIndex() + 1);
+                return true;
+            }
+            if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                selectPart(picker_->currentSectionIndex() + (key == Qt::Key_Left ? -1 : 1));
                 return true;
             }
             break;
@@ -82,6 +86,14 @@ protected:
     }
 
 private:
+    // The whole part, so that the digits typed next replace it; past the first or last part the
+    // selection stays where it is.
+    void selectPart(int index)
+    {
+        if (index >= 0 && index < picker_->sectionCount())
+            picker_->setSelectedSection(picker_->sectionAt(index));
+    }
+
     QDateEdit *picker_;
     bool arrived_ = false;
     bool lastKeyWasDigit_ = false;
@@ -139,21 +151,25 @@ void centreOnScreen(QWidget *window)
                  area.top() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
-QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
+DatePicker::DatePicker(const QString &name, const QString &tip, QWidget *parent) : QDateEdit(parent)
 {
-    auto *picker = new QDateEdit(parent);
-    setUpDatePicker(picker, name, tip);
-    return picker;
+    setObjectName(name);
+    setToolTip(tip);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setCalendarPopup(true);
+    setDateRange(EarliestPickedDate, LatestPickedDate);
+    new DayFirstTyping(this);
 }
 
-void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip)
+// Qt's picker spends Tab and Shift+Tab on its own parts; the form's order is what a treasurer tabs along.
+bool DatePicker::focusNextPrevChild(bool next)
 {
-    picker->setObjectName(name);
-    picker->setToolTip(tip);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    picker->setDateRange(EarliestPickedDate, LatestPickedDate);
-    new DayFirstTyping(picker);
+    return QWidget::focusNextPrevChild(next);
+}
+
+QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
+{
+    return new DatePicker(name, tip, parent);
 }
 
 QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent)

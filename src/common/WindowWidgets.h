@@ -4,6 +4,7 @@
 #include "db/Row.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QSize>
 #include <QStringList>
 #include <QStyle>
@@ -15,7 +16,6 @@ class ImageButton;
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
 class QDialog;
 class QFrame;
 class QGridLayout;
@@ -57,10 +57,16 @@ inline const QDate EarliestPickedDate{1800, 1, 1};
 inline const QDate LatestPickedDate{2100, 12, 31};
 
 // A day picker showing "dd/MM/yyyy" with a calendar that drops down. A date is typed whole, day
-// first ("15012026" or "15/01/2026"), however the picker was reached.
+// first ("15012026" or "15/01/2026"), however the picker was reached. Tab and Shift+Tab leave it;
+// the Left and Right arrows and "/" move between its day, month and year.
+class DatePicker : public QDateEdit {
+public:
+    DatePicker(const QString &name, const QString &tip, QWidget *parent);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
-// The same settings on a picker made by its own class.
-void setUpDatePicker(QDateEdit *picker, const QString &name, const QString &tip);
 
 // An editable list that keeps what is typed out of its items and completes nothing: a name typed
 // is taken as typed, never completed to a registered one, and never reported as a pick.

@@ -12,7 +12,7 @@ const QString NoPastor = QStringLiteral("Você deve definir o nome do Pastor.");
 const QString NoOrigin = QStringLiteral("Você deve definir se o pagamento foi em dinheiro ou pelo banco.");
 const QString NothingToPay = QStringLiteral("Não há valores a lançar: preencha as vantagens ou os descontos do "
                                             "pagamento.");
-const QString NoCounter = QStringLiteral("O contador dos pagamentos de Côngruas (TBSustentoRegisto) está vazio.\r\n"
+const QString NoCounter = QStringLiteral("O contador dos pagamentos de Côngruas está vazio.\r\n"
                                          "O pagamento não foi lançado.");
 const QString Gone = QStringLiteral("Este pagamento não foi encontrado: ele foi excluído.\r\n"
                                     "Escolha o Pastor novamente para ver os pagamentos.");

@@ -399,7 +399,7 @@ void USRDizimos_Ofertas::loadLists()
     ConnectDB();
     Connection &db = GlobalConnection();
     const QStringList accounts =
-        columnTexts(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE dizimos = 'SIM' ORDER BY conta, Codigo")),
+        columnTexts(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE dizimos COLLATE BINARY = 'SIM' ORDER BY conta, Codigo")),
                     QStringLiteral("conta"));
     fillList(CBConta, accounts);
     fillList(CBConta2, accounts);
@@ -505,7 +505,8 @@ void USRDizimos_Ofertas::accountsOf(const QString &congregacao, QComboBox *box)
     ConnectDB();
     const QStringList accounts = columnTexts(
         GlobalConnection().query(
-            QStringLiteral("SELECT conta FROM TBContas WHERE vinculo = ? AND dizimos = 'SIM' ORDER BY conta, Codigo"),
+            QStringLiteral("SELECT conta FROM TBContas WHERE vinculo = ? AND dizimos COLLATE BINARY = 'SIM' "
+                           "ORDER BY conta, Codigo"),
             {congregacao}),
         QStringLiteral("conta"));
     FechaDB();

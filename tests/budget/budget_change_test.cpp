@@ -149,6 +149,18 @@ TEST_F(BudgetChangeTest, ALineOfAnAccountGoneFromTheChartCanOnlyBeDeleted)
     EXPECT_EQ(text("txtresultado"), QStringLiteral("1.000,00"));
 }
 
+// The message names the line deleted, not what was typed into the name box after the pick.
+TEST_F(BudgetChangeTest, TheDeleteMessageNamesTheAccountOfTheLineDeleted)
+{
+    open();
+    pickRow(QStringLiteral("ÁGUA SEDE"));
+    typeInto(box("CBNome"), QStringLiteral("DIZIMOS SEDE"));
+    scripted.answers.enqueue(MsgAnswer::Yes);
+    button("Exclui")->click();
+    EXPECT_EQ(lastBox(), QStringLiteral("Exclusão do orçamento para a Conta ÁGUA SEDE efetuada com sucesso."));
+    EXPECT_EQ(stored(), QStringList{"2026|DIZIMOS SEDE|C|1.000,00"});
+}
+
 TEST_F(BudgetChangeTest, ADeficitLeftByAChangeIsShownInRedThenInBlack)
 {
     ColourWatch watch;

@@ -77,6 +77,44 @@ TEST(BudgetTotalsInCentavos, ReceiptsExpensesAndTheirDifference)
     EXPECT_THROW(budgetTotals({planned("C", "1,00"), planned("D", "abc")}), AppError);
 }
 
+// Totals past the integer centavos are refused as the statements refuse such a balance, never wrapped
+// round to a figure of the other sign.
+TEST(BudgetTotalsInCentavos, TotalsPastTheLargestFigureAreRefusedAsTheStatementsRefuseThem)
+{
+    const char *large = "900.000.000.000.000,00";
+    const char *negative = "-900.000.000.000.000,00";
+    struct Case {
+        const char *what;
+        int receipts; // lines of `large`
+        int expenses;
+        bool negativeExpense; // the expenses stored as "-" + large
+    } const cases[] = {
+        {"receipts", 110, 0, false},
+        {"expenses", 0, 110, false},
+        {"difference", 100, 10, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<OrcamentoRow> lines;
+        for (int i = 0; i < c.receipts; ++i)
+            lines << planned("C", large);
+        for (int i = 0; i < c.expenses; ++i)
+            lines << planned("D", c.negativeExpense ? negative : large);
+        try {
+            const BudgetTotals totals = budgetTotals(lines);
+            (void)totals.diferenca();
+            ADD_FAILURE() << "no refusal";
+        } catch (const AppError &e) {
+            EXPECT_EQ(e.number(), 6);
+        }
+    }
+    // Just within the largest figure the totals stand.
+    QList<OrcamentoRow> lines;
+    for (int i = 0; i < 100; ++i)
+        lines << planned("C", large);
+    EXPECT_EQ(budgetTotals(lines).diferenca().toText(), QStringLiteral("90.000.000.000.000.000,00"));
+}
+
 TEST(BudgetAmountOrder, SortKeysFollowTheAmounts)
 {
     const QStringList ascending = {"-10,00", "-9,00", "0,00", "9,00", "10,00", "100,00", "1.234,56"};

@@ -105,3 +105,74 @@ TEST_F(CashBookWindowTest, AClosingPanelLeavesTheFocusInTheEntryArea)
         << QApplication::focusWidget()->objectName().toStdString();
 }
 } // namespace
+
+namespace {
+
+// The account list of a new entry, typed into as the treasurer types: an accent may come as its own
+// dead key (with no text), or not at all.
+class CashBookAccountTypingTest : public CashBookWindowTest {
+protected:
+    void SetUp() override
+    {
+        CashBookWindowTest::SetUp();
+        openBook();
+        for (const char *conta : {"13º SALÁRIO REV. JOÃO", "ÁGUA SEDE", "ALUGUEL", "SEGURO"})
+            addAccount(QString::fromUtf8(conta), "D", "NÃO", "NÃO", "CAUSAS LOCAIS");
+        open();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Letters and blanks with their own keys; "´" is the dead acute, "Á" the key of that letter.
+    void type(const QString &keys)
+    {
+        auto *list = get<QComboBox>("CBNome");
+        get<QWidget>("txtHistorico")->setFocus();
+        list->setFocus(Qt::TabFocusReason);
+        for (QChar c : keys) {
+            if (c == u' ')
+                desktopKeyEvent(list, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+            else if (c == u'´')
+                desktopKeyEvent(list, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+            else if (c == u'Á')
+                desktopKeyEvent(list, Qt::Key_Aacute, QString(c), Qt::NoModifier);
+            else
+                desktopType(list, QString(c));
+        }
+    }
+};
+
+TEST_F(CashBookAccountTypingTest, TheAccountTypedIsFoundWithOrWithoutItsAccentAndNothingElseIs)
+{
+    struct Case {
+        const char *typed;
+        const char *picked; // empty: nothing picked
+    } const cases[] = {
+        {"ÁGUA SEDE", "ÁGUA SEDE"}, {"´AGUA SEDE", "ÁGUA SEDE"}, {"AGUA", "ÁGUA SEDE"},  {"agua sede", "ÁGUA SEDE"},
+        {"AL", "ALUGUEL"},          {"AGUA SEDX", ""},           {"ÁGUA SEDEX", ""},    {"13", "13º SALÁRIO REV. JOÃO"},
+        {"X", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        get<QComboBox>("CBNome")->setCurrentIndex(-1);
+        type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(get<QComboBox>("CBNome")->currentText(), QString::fromUtf8(c.picked));
+        EXPECT_FALSE(get<QComboBox>("CBNome")->view()->isVisible()) << "the blank opened the list";
+    }
+}
+
+// What was typed is what is recorded, or nothing is.
+TEST_F(CashBookAccountTypingTest, AnEntryGoesOnTheAccountTypedOrIsRefused)
+{
+    for (const char *typed : {"´AGUA SEDX", "´AGUA SEDE"}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        setText("txtValor", QStringLiteral("10,00"));
+        check("Option2");
+        click("Cadastra");
+    }
+    EXPECT_EQ(newBoxes().value(0), QStringLiteral("Você precisa definir a conta."));
+    EXPECT_EQ(scalar("SELECT group_concat(conta, '|') FROM TBCaixa").toString(), QStringLiteral("ÁGUA SEDE"));
+}
+
+} // namespace

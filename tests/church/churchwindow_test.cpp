@@ -214,14 +214,14 @@ TEST_F(ChurchWindowTest, PartialAreaCodeAndMobilePassAndUntouchedMasksAreStoredA
     EXPECT_EQ(r["Email"], "tesouraria@ipc.org.br");
     EXPECT_EQ(r["telefone"], "____-____");
     EXPECT_EQ(r["cep"], "__.___-___");
-    EXPECT_EQ(r["cnpj"], "__.___.___\\___-__");
+    EXPECT_EQ(r["cnpj"], "__.___.___/____-__");
     EXPECT_EQ(r["Data"], "2026-12-15");
     EXPECT_TRUE(r.value("Sin").isNull());
     EXPECT_TRUE(r.value("presb").isNull());
 
     // The window is cleared, lists the row, and hands the name to the main window.
     EXPECT_EQ(textOf(control("CBNome")), "");
-    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___\\___-__");
+    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___/____-__");
     EXPECT_EQ(list()->rowCount(), 1);
     EXPECT_EQ(main.churchNameBox()->text(), "IGREJA PRESBITERIANA CENTRAL");
     EXPECT_FALSE(button("Cadastra")->isEnabled());

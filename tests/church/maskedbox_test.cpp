@@ -172,7 +172,7 @@ TEST_F(MaskedBoxTest, PlaceholdersShowAtOpeningAndComeBackWhenABoxIsLeftEmpty)
         {Window::Church, "txttelefone", "____-____"},
         {Window::Church, "txtcelular", "_____-____"},
         {Window::Church, "txtcep", "__.___-___"},
-        {Window::Church, "txtcnpj", "__.___.___\\___-__"},
+        {Window::Church, "txtcnpj", "__.___.___/____-__"},
         {Window::Congregation, "txttelefone", "(__)____-____"},
         {Window::Congregation, "txtcelular", "(__)_____-____"},
     };
@@ -244,4 +244,33 @@ TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeavingAndItsReturnNoEntering)
     // Entering would have turned it yellow and selected the digit.
     EXPECT_EQ(background(telefone), QColor(255, 255, 255));
     EXPECT_EQ(telefone->selectedText(), "");
+}
+
+// The empty box shows the layout the number takes: each digit's place, every separator as typed.
+TEST_F(MaskedBoxTest, ThePlaceholderShowsTheLayoutOfTheNumberTyped)
+{
+    struct Case {
+        Window window;
+        const char *box;
+        const char *digits;
+    } const cases[] = {
+        {Window::Church, "txtcnpj", "12345678000190"},  {Window::Church, "txtcep", "12345678"},
+        {Window::Church, "txttelefone", "12345678"},    {Window::Church, "txtcelular", "123456789"},
+        {Window::Congregation, "txttelefone", "1234567890"}, {Window::Congregation, "txtcelular", "12345678901"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        std::unique_ptr<QDialog> window;
+        openWindow(c.window, window);
+        auto *box = window->findChild<MaskedBox *>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box);
+        const QString placeholder = box->text();
+        enter(box);
+        typeKeys(QString::fromLatin1(c.digits));
+        QString layout = box->text();
+        for (QChar &ch : layout)
+            if (ch.isDigit())
+                ch = u'_';
+        EXPECT_EQ(placeholder, layout);
+    }
 }

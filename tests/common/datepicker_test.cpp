@@ -1,3 +1,4 @@
+#include "church/OrganisationDatePicker.h"
 #include "common/WindowWidgets.h"
 #include "support/DesktopKeys.h"
 
@@ -100,4 +101,86 @@ TEST_F(DatePickerTest, TheCalendarOffersOnlyTheSaneYears)
     EXPECT_EQ(picker->calendarWidget()->minimumDate(), QDate(1800, 1, 1));
     EXPECT_EQ(picker->calendarWidget()->maximumDate(), QDate(2100, 12, 31));
 }
+
+// Every picker of the program, the church's organisation date among them, between two buttons.
+class PickerInAFormTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QDialog>();
+        before = new QPushButton(QStringLiteral("Antes"), window.get());
+        if (GetParam() == "organisation date")
+            picker = new OrganisationDatePicker(QStringLiteral("DTPData"), QString(), window.get());
+        else
+            picker = datePicker(QStringLiteral("DTPData"), QString(), window.get());
+        after = new QPushButton(QStringLiteral("Depois"), window.get());
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        layout->addWidget(after);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        picker->setDate(QDate(2025, 11, 20));
+    }
+
+    std::unique_ptr<QDialog> window;
+    QPushButton *before = nullptr;
+    QDateEdit *picker = nullptr;
+    QPushButton *after = nullptr;
+};
+
+// Tab and Shift+Tab go along the form, whichever part of the date holds the caret; the date stays.
+TEST_P(PickerInAFormTest, TabAndShiftTabLeaveThePicker)
+{
+    for (int part = 0; part < 3; ++part) {
+        SCOPED_TRACE(part);
+        before->setFocus();
+        desktopKey(before, Qt::Key_Tab);
+        ASSERT_TRUE(picker->hasFocus());
+        picker->setCurrentSectionIndex(part);
+        desktopKey(picker, Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus());
+        desktopKey(after, Qt::Key_Backtab);
+        ASSERT_TRUE(picker->hasFocus());
+        picker->setCurrentSectionIndex(part);
+        desktopKey(picker, Qt::Key_Backtab);
+        EXPECT_TRUE(before->hasFocus());
+        EXPECT_EQ(picker->date(), QDate(2025, 11, 20));
+    }
+}
+
+// The arrows and the bar move between the parts, each reached whole; past either end they stay.
+TEST_P(PickerInAFormTest, TheArrowsAndTheBarMoveBetweenTheParts)
+{
+    struct Case {
+        const char *keys; // R Right, L Left, / the bar, digits typed
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"R03", "2025-03-20"}, {"RR2024", "2024-11-20"}, {"RRL04", "2025-04-20"},
+        {"L07", "2025-11-07"}, {"RRR2026", "2026-11-20"}, {"/03/2024", "2024-03-20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        picker->setDate(QDate(2025, 11, 20));
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::DaySection);
+        for (const char *k = c.keys; *k; ++k) {
+            if (*k == 'R')
+                desktopKey(picker, Qt::Key_Right);
+            else if (*k == 'L')
+                desktopKey(picker, Qt::Key_Left);
+            else if (*k == '/')
+                desktopKeyEvent(picker, Qt::Key_Slash, QStringLiteral("/"), Qt::NoModifier);
+            else
+                desktopType(picker, QString(QChar(*k)));
+        }
+        desktopKey(picker, Qt::Key_Tab);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate).toStdString(), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickers, PickerInAFormTest, ::testing::Values("date picker", "organisation date"),
+                         [](const auto &info) { return info.param == "date picker" ? "DatePicker" : "OrganisationDate"; });
 } // namespace

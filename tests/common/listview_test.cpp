@@ -1,4 +1,5 @@
 #include "common/ListView.h"
+#include "support/DesktopKeys.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -221,4 +223,37 @@ TEST_F(ListViewTest, WithNothingSelectedTheSortDoesNotScroll)
     EXPECT_EQ(list->verticalScrollBar()->value(), 50);
 }
 
+} // namespace
+
+namespace {
+// Return or Space on the current row picks it as a click does, and the key reaches no default button.
+TEST_F(ListViewTest, ReturnOrSpaceOnTheCurrentRowPicksItAsAClickDoes)
+{
+    auto *defaultButton = new QPushButton(QStringLiteral("Cadastrar"), &window);
+    defaultButton->setDefault(true);
+    window.layout()->addWidget(defaultButton);
+    int pressed = 0;
+    QObject::connect(defaultButton, &QPushButton::clicked, [&] { ++pressed; });
+    add("ANA");
+    add("BRUNO");
+    add("CARLA");
+    QList<QString> picked;
+    QObject::connect(list, &ListView::itemClicked, [&](ListItem *item) { picked << (item ? item->text(Nome) : "?"); });
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        picked.clear();
+        desktopKey(list, Qt::Key_Down);
+        desktopKeyEvent(list, key, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        ASSERT_EQ(picked.size(), 1);
+        EXPECT_EQ(picked.first(), list->currentItem()->text(Nome));
+        EXPECT_EQ(list->selectedTexts().value(Nome), picked.first());
+    }
+    EXPECT_EQ(picked.first(), "CARLA");
+    EXPECT_EQ(pressed, 0);
+}
 } // namespace

@@ -113,6 +113,13 @@ TEST_F(PayrollTest, AMissingCounterOrPaymentIsRefusedAndNothingIsWritten)
     const QStringList before = snapshot();
     EXPECT_FALSE(nextStipendNumber(db()));
     EXPECT_THROW(postStipend(db(), paid), AppError);
+    try {
+        postStipend(db(), paid);
+    } catch (const AppError &e) {
+        // The treasurer is told what is missing, not the name of a table.
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("O contador dos pagamentos de Côngruas está vazio.\r\nO pagamento não foi lançado."));
+    }
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(repostStipend(db(), 7, paid)) << "a payment another session deleted is not posted again";
     EXPECT_FALSE(deleteStipend(db(), 7));

@@ -300,3 +300,24 @@ TEST_F(StaffWindowTest, EachRegisterPrintsTheListItShowsInItsOwnTable)
     EXPECT_EQ(lastBox(), QStringLiteral("Não há relatório na lista. ."));
     EXPECT_EQ(scripted.modalWindows.size(), viewers);
 }
+
+// The list's row is picked from the keys as by a click: the boxes take the person, "Alterar" waits.
+TEST_F(StaffWindowTest, ReturnOnARowOfTheEvangelistsListPicksIt)
+{
+    open<USRCadastro_de_Evangelistas>();
+    for (const char *nome : {"ANA", "BETO"}) {
+        type(nome, "SEDE");
+        click("Cadastra");
+    }
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    list()->setFocus();
+    list()->setCurrentItem(list()->topLevelItem(0));
+    desktopKey(list(), Qt::Key_Down);
+    const QString current = list()->currentItem()->text(1);
+    ASSERT_FALSE(get<ImageButton>("Altera")->isEnabled());
+    desktopKey(list(), Qt::Key_Return);
+    EXPECT_EQ(get<QComboBox>("CBNome")->currentText(), current);
+    EXPECT_TRUE(get<ImageButton>("Altera")->isEnabled());
+}

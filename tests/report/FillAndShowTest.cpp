@@ -131,6 +131,13 @@ TEST_F(ReportFillAndShowTest, FailureBeforeTheViewerShowsNoViewerAndKeepsTheLast
     } catch (const AppError &e) {
         EXPECT_EQ(e.number(), ErrorNumber::UnknownColumn);
         EXPECT_TRUE(e.description().contains(QStringLiteral("bairro")));
+        EXPECT_FALSE(e.description().contains(Table)) << "the treasurer is told of no table";
+    }
+    try {
+        ReportFillAndShow(QStringLiteral("TBRelNada"), names({"NOVA"}), congregationList());
+        FAIL() << "no error raised";
+    } catch (const AppError &e) {
+        EXPECT_FALSE(e.description().contains(QStringLiteral("TBRelNada")));
     }
 }
 

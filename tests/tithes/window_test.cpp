@@ -141,6 +141,22 @@ TEST_F(TithesWindowTest, ATitherOfAnotherCongregationIsRefusedAndTheAccountPickI
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBDizimos").toInt(), 0);
 }
 
+// Only an account whose tithe flag is exactly "SIM" is offered, the one flag "Lançar" takes.
+TEST_F(TithesWindowTest, OnlyAccountsFlaggedExactlySimAreOffered)
+{
+    exec("UPDATE TBContas SET dizimos = 'sim' WHERE conta = 'DIZIMOS SEDE'");
+    open();
+    for (const char *list : {"CBConta", "CBConta2"}) {
+        SCOPED_TRACE(list);
+        EXPECT_EQ(get<QComboBox>(list)->findText("DIZIMOS SEDE"), -1);
+        EXPECT_GE(get<QComboBox>(list)->findText("DIZIMOS ÁGUA VIVA"), 0);
+    }
+    pick("CBNome", "ANA");
+    EXPECT_EQ(get<QComboBox>("CBConta")->findText("DIZIMOS SEDE"), -1);
+    pick("CBNome", "BRUNO");
+    EXPECT_GE(get<QComboBox>("CBConta")->findText("DIZIMOS ÁGUA VIVA"), 0);
+}
+
 // The window gives every label, option and button of its entry frame the room its caption needs.
 TEST_F(TithesWindowTest, EveryCaptionOfTheEntryFrameShowsWhole)
 {

@@ -19,12 +19,12 @@ void checkColumns(const QString &table, const QList<ReportRow> &rows)
     const QStringList columns = GlobalConnection().columnsOf(table);
     if (columns.isEmpty())
         throw AppError(ErrorNumber::UnknownColumn,
-                       QStringLiteral("A tabela de relatório \"%1\" não existe.").arg(table));
+                       QStringLiteral("O banco de dados não tem onde preparar este relatório."));
     for (const ReportRow &row : rows)
         for (const auto &cell : row)
             if (!columns.contains(cell.first, Qt::CaseInsensitive))
                 throw AppError(ErrorNumber::UnknownColumn,
-                               QStringLiteral("A coluna \"%1\" não existe na tabela \"%2\".").arg(cell.first, table));
+                               QStringLiteral("O banco de dados não tem o campo \"%1\" deste relatório.").arg(cell.first));
 }
 
 void append(const QString &table, const ReportRow &row)
