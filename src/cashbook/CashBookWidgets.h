@@ -22,10 +22,9 @@ QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWid
 QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent);
 // A read-only, right-aligned box that only shows a figure (a balance, a total).
 QLineEdit *figureBox(const QString &name, const QString &tip, QWidget *parent);
-// A money box (the money entry field), with or without the key filter; `boxName` is how the error
-// report names its procedures.
-QLineEdit *moneyBox(const QString &name, const QString &tip, bool keyFilter, QWidget *parent,
-                    const QString &boxName = {});
+// A money box (the money entry field, with its key filter); `boxName` is how the error report names
+// its procedures.
+QLineEdit *moneyBox(const QString &name, const QString &tip, QWidget *parent, const QString &boxName = {});
 QPushButton *button(const QString &name, const QString &caption, const QString &tip, QWidget *parent,
                     QStyle::StandardPixmap picture = QStyle::SP_CustomBase);
 QLabel *label(const QString &text, QWidget *parent, const QString &name = {});

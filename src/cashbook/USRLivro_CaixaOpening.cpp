@@ -52,8 +52,8 @@ QFrame *USRLivro_Caixa::buildFirstRunPanel()
     Text2 = textBox(QStringLiteral("Text2"), QStringLiteral("bo banco"), frame);
     // Typed as every entry amount is, digits only. Each part turns white only once the total has
     // followed it.
-    attachMoneyBox(Text3, {true, false, QStringLiteral("text3"), QString()});
-    attachMoneyBox(Text2, {true, false, QStringLiteral("text2"), QString()});
+    attachMoneyBox(Text3, {false, QStringLiteral("text3"), QString()});
+    attachMoneyBox(Text2, {false, QStringLiteral("text2"), QString()});
     txtvalorinicial = figureBox(QStringLiteral("txtvalorinicial"), QStringLiteral("total"), frame);
     for (QLineEdit *box : {Text3, Text2, txtvalorinicial}) {
         box->setText(QStringLiteral("0,00"));
@@ -92,11 +92,11 @@ QFrame *USRLivro_Caixa::buildAdjustmentPanel()
     Option10 = option(QStringLiteral("Option10"), QStringLiteral("Zerar tudo  e recomeçar"), frame);
     Option11 = option(QStringLiteral("Option11"), QStringLiteral("Alterar apenas o primeiro saldo"), frame);
     DTPaltera = datePicker(QStringLiteral("DTPaltera"), QStringLiteral("Define a Data"), frame);
-    Text7 = moneyBox(QStringLiteral("Text7"), QStringLiteral("Define o valor em dinheiro"), true, frame,
+    Text7 = moneyBox(QStringLiteral("Text7"), QStringLiteral("Define o valor em dinheiro"), frame,
                      QStringLiteral("text7"));
-    Text6 = moneyBox(QStringLiteral("Text6"), QStringLiteral("Define o valor nos bancos"), true, frame,
+    Text6 = moneyBox(QStringLiteral("Text6"), QStringLiteral("Define o valor nos bancos"), frame,
                      QStringLiteral("text6"));
-    Text5 = moneyBox(QStringLiteral("Text5"), QStringLiteral("Define o valor total"), false, frame,
+    Text5 = moneyBox(QStringLiteral("Text5"), QStringLiteral("Define o valor total"), frame,
                      QStringLiteral("text5"));
     for (QLineEdit *box : {Text7, Text6, Text5})
         box->setText(QStringLiteral("0,00"));

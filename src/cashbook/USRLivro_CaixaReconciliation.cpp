@@ -33,12 +33,11 @@ QGroupBox *USRLivro_Caixa::buildReconciliationPanel()
     auto *frame = new QGroupBox(QStringLiteral("Conciliação do Caixa  "), this);
     frame->setObjectName(QStringLiteral("Frame5"));
     txtRSaldo3 = figureBox(QStringLiteral("txtRSaldo3"), QStringLiteral("Saldo Total no Caixa"), frame);
-    txtsaldobanco = moneyBox(QStringLiteral("txtsaldobanco"), QStringLiteral("saldo em contas correntes nos bancos"),
-                             false, frame);
-    txtAplicacoes = moneyBox(QStringLiteral("txtAplicações"), QStringLiteral("saldo em aplicações financeiras"), false,
-                             frame);
-    txtsaldodinheiro = moneyBox(QStringLiteral("txtsaldodinheiro"), QStringLiteral("saldo em dinheiro"), false, frame);
-    txtRcheques = moneyBox(QStringLiteral("txtRcheques"), QStringLiteral("cheques pé-datados"), false, frame,
+    txtsaldobanco =
+        moneyBox(QStringLiteral("txtsaldobanco"), QStringLiteral("saldo em contas correntes nos bancos"), frame);
+    txtAplicacoes = moneyBox(QStringLiteral("txtAplicações"), QStringLiteral("saldo em aplicações financeiras"), frame);
+    txtsaldodinheiro = moneyBox(QStringLiteral("txtsaldodinheiro"), QStringLiteral("saldo em dinheiro"), frame);
+    txtRcheques = moneyBox(QStringLiteral("txtRcheques"), QStringLiteral("cheques pé-datados"), frame,
                            QStringLiteral("txtRCheques"));
     txtconciliacao = figureBox(QStringLiteral("txtconciliação"), QStringLiteral("valor conciliado"), frame);
     txtconciliacao->setAutoFillBackground(true);

@@ -28,7 +28,7 @@ QFrame *USRLivro_Caixa::buildTransferPanel()
     heading.setUnderline(true);
     Label19->setFont(heading);
     Label19->setAlignment(Qt::AlignCenter);
-    txtdep = moneyBox(QStringLiteral("txtdep"), QStringLiteral("Define o valor"), false, frame);
+    txtdep = moneyBox(QStringLiteral("txtdep"), QStringLiteral("Define o valor"), frame);
     txtdep->setText(QStringLiteral("0,00"));
     depositar = button(QStringLiteral("depositar"), QStringLiteral("OK"), QStringLiteral("Efetua o lançamento"), frame,
                        QStyle::SP_DialogApplyButton);

@@ -1,22 +1,14 @@
 #include "common/MaskedBox.h"
 
+#include "common/BoxFocus.h"
 #include "common/ErrorReport.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
 const QColor Yellow(255, 255, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
-
-// Focus that comes and goes with the whole window (a message box opening, a menu) is no entering
-// or leaving of the box.
-bool movesBetweenControls(const QFocusEvent &event)
-{
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
 }
 
 MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLineEdit(parent), spec_(std::move(spec))
@@ -26,18 +18,7 @@ MaskedBox::MaskedBox(const QString &name, MaskSpec spec, QWidget *parent) : QLin
     // The layout's own text: showing it is no change of the text.
     setText(spec_.placeholder);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
-    // A box given the focus while its window was away (behind a message box) may never be told that
-    // it lost it, when the user goes on in another control.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (entered_ && now && now != this && now->window() == window())
-            leave();
-    });
-}
-
-// The focus can move on while the widget underneath is still being taken down.
-MaskedBox::~MaskedBox()
-{
-    disconnect(focusWatch_);
+    focus_ = new BoxFocus(this, [this] { enter(); }, [this] { leave(); });
 }
 
 QString MaskedBox::storedText() const
@@ -88,10 +69,7 @@ bool MaskedBox::passesKeyFilter(int code)
 
 void MaskedBox::keyPressEvent(QKeyEvent *event)
 {
-    // The focus given to this box while its window was away (behind a message box) may reach it with
-    // no focus event at all, and the keys then come first.
-    if (!entered_)
-        enter();
+    focus_->keyArrives();
     const int code = keyCode(*event);
     if (spec_.rules != MaskRules::OnKeyPress || code == 0) {
         QLineEdit::keyPressEvent(event);
@@ -120,27 +98,8 @@ void MaskedBox::keyPressEvent(QKeyEvent *event)
         event->accept();
 }
 
-void MaskedBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    // The focus coming back with the window is no entering. A box given the focus while its window
-    // was away (the refusal of a save, behind its message box) gets it only when the window comes
-    // back: that is an entering.
-    if (!movesBetweenControls(*event) && entered_)
-        return;
-    enter();
-}
-
-void MaskedBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (movesBetweenControls(*event))
-        leave();
-}
-
 void MaskedBox::enter()
 {
-    entered_ = true;
     trapErrors(label(), objectName() + QStringLiteral("_GotFocus"), [this](int &line) {
         line = 10;
         if (text() == spec_.placeholder)
@@ -158,7 +117,6 @@ void MaskedBox::enter()
 
 void MaskedBox::leave()
 {
-    entered_ = false;
     trapErrors(label(), objectName() + QStringLiteral("_LostFocus"), [this](int &line) {
         line = 10;
         if (text().isEmpty())

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class BoxFocus;
 class QKeyEvent;
 
 // When the rules run and the text holds exactly `length` characters, `text` is appended to it;
@@ -51,7 +52,6 @@ public:
     // `name` is the control's object name; the error reports of its handlers carry it
     // ("txtcnpj_KeyPress"). The box starts showing its placeholder.
     MaskedBox(const QString &name, MaskSpec spec, QWidget *parent = nullptr);
-    ~MaskedBox() override;
 
     // The box that receives the focus when the number is complete.
     void setJumpTarget(QWidget *target) { jumpTarget_ = target; }
@@ -72,8 +72,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void enter();
@@ -96,7 +94,5 @@ private:
 
     MaskSpec spec_;
     QPointer<QWidget> jumpTarget_;
-    // Entered and not left since: a window losing and getting back the focus neither leaves nor enters.
-    bool entered_ = false;
-    QMetaObject::Connection focusWatch_;
+    BoxFocus *focus_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "common/MoneyBox.h"
+#include "common/BoxFocus.h"
 #include "common/ErrorReport.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -78,13 +78,6 @@ bool typesACharacter(const QKeyEvent *event)
     return typed && *typed >= 32 && *typed != 127;
 }
 
-// The focus leaves with a message box, a popup or another program's window, and comes back with it:
-// that is not the treasurer leaving the box.
-bool leavesTheWindow(const QFocusEvent *event)
-{
-    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-}
-
 class MoneyBoxBehaviour : public QObject {
 public:
     MoneyBoxBehaviour(QLineEdit *box, const MoneyBoxOptions &options) : QObject(box), box_(box), options_(options)
@@ -95,6 +88,13 @@ public:
             options_.keyPressName = options_.boxName + QStringLiteral("_KeyPress");
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->installEventFilter(this);
+        focus_ = new BoxFocus(
+            box,
+            [this] {
+                replaceOnFirstCharacter_ = true;
+                gotFocus();
+            },
+            [this] { lostFocus(); });
         if (options_.whiteOnChange)
             connect(box, &QLineEdit::textChanged, this, [this] {
                 trap(QStringLiteral("_Change"), [this](int &line) {
@@ -107,27 +107,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != box_)
+        if (watched != box_ || event->type() != QEvent::KeyPress)
             return false;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (!inside_) {
-                inside_ = true;
-                replaceOnFirstCharacter_ = true;
-                gotFocus();
-            }
-            return false;
-        case QEvent::FocusOut:
-            if (inside_ && !leavesTheWindow(static_cast<QFocusEvent *>(event))) {
-                inside_ = false;
-                lostFocus();
-            }
-            return false;
-        case QEvent::KeyPress:
-            return keyPress(static_cast<QKeyEvent *>(event));
-        default:
-            return false;
-        }
+        return keyPress(static_cast<QKeyEvent *>(event));
     }
 
 private:
@@ -157,9 +139,9 @@ private:
             if (box_->text().isEmpty())
                 box_->setText(QStringLiteral("0,00"));
             line = 20;
-            box_->setText(formatted(box_->text()));
+            box_->setText(withTwoDecimals(box_->text()));
             line = 30;
-            paint(box_, White);
+            options_.paintIdle(box_);
         });
     }
 
@@ -170,6 +152,7 @@ private:
             return false;
         if (isModifier(event))
             return false;
+        focus_->keyArrives();
         // Ctrl+A types a control character, which the key filter would drop: the text would stay
         // unselected and the digits typed next would be added to the amount instead of replacing it.
         if (event->matches(QKeySequence::SelectAll)) {
@@ -195,7 +178,7 @@ private:
                 if (box_->text().isEmpty() || box_->text() == QStringLiteral(","))
                     box_->setText(QStringLiteral("0,00"));
                 line = 30;
-                box_->setText(formatted(box_->text()));
+                box_->setText(withTwoDecimals(box_->text()));
             }
         });
         if (discard)
@@ -204,7 +187,7 @@ private:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             return true;
         const std::optional<int> typed = keyAscii(event);
-        if (!options_.keyFilter || !typed)
+        if (!typed)
             return false;
         int key = *typed;
         trap(QString(), [&](int &line) {
@@ -214,15 +197,9 @@ private:
         return key == 0;
     }
 
-    QString formatted(const QString &text) const
-    {
-        const std::optional<Money> amount = options_.reader(text);
-        return amount ? amount->toText() : text;
-    }
-
     QLineEdit *box_;
     MoneyBoxOptions options_;
-    bool inside_ = false; // arrived and not yet left
+    BoxFocus *focus_ = nullptr;
     bool replaceOnFirstCharacter_ = false; // arrived, and no key pressed since
 };
 }
@@ -313,13 +290,19 @@ void CampoValor(QLineEdit *txtValor, int &KeyAscii, int tamanho)
         if (text.size() == 1)
             return;
         line = 50;
-        // Three assignments, each seen by the box's change handling.
         QString digits = text;
         digits.remove(u',');
-        txtValor->setText(digits);
         const QString withComma = digits.left(digits.size() - 1) + u',' + digits.right(1);
+        const QString taken = withOneDecimal(withComma);
+        // A digit comes in with a thousands dot now and then, so the text can jump past the limit.
+        if (taken.size() + 1 > tamanho) {
+            KeyAscii = 0;
+            return;
+        }
+        // Three assignments, each seen by the box's change handling.
+        txtValor->setText(digits);
         txtValor->setText(withComma);
-        txtValor->setText(withOneDecimal(withComma));
+        txtValor->setText(taken);
         txtValor->setCursorPosition(int(txtValor->text().size()));
     });
 }

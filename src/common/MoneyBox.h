@@ -2,11 +2,14 @@
 // The money entry field that every amount box of the program follows. Arriving in the box clears
 // "0,00", selects the text and paints the box yellow; any change paints it white; Delete cannot
 // remove the decimal comma from its left; Enter and Down format the amount in place (two decimals);
-// leaving turns an empty text into "0,00", formats it and paints the box white. With the key filter
-// (CampoValor) the treasurer types only digits, which run in from the right behind the comma.
+// leaving turns an empty text into "0,00", formats it and paints the box white. Through the key
+// filter (CampoValor) the treasurer types only digits, which run in from the right behind the comma,
+// so the same digits mean the same amount in every box; a text that gets in otherwise (pasted) is
+// read as a box reads a text when the box is left.
 #include "common/Money.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -25,23 +28,24 @@ QString withOneDecimal(const QString &text);
 // is the box inserts the character at the caret. Only digits and Backspace (8) pass; Backspace
 // removes the last character; a digit over a fully selected text replaces it; from the third
 // character on, digits enter from the right behind a comma; every key is refused while the text is
-// exactly `tamanho` characters long (every caller passes 15).
+// exactly `tamanho` characters long (every caller passes 15), and a digit that would take the text
+// past that length is refused.
 void CampoValor(QLineEdit *txtValor, int &KeyAscii, int tamanho);
 
+// The box's idle colours: white with black text.
+void paintMoneyBoxWhite(QLineEdit *box);
+
 struct MoneyBoxOptions {
-    bool keyFilter = true;
-    // Off when the window paints the box white itself, after work of its own on each change.
+    // Off when the window paints the box itself, after work of its own on each change.
     bool whiteOnChange = true;
     // The box as the error report names its procedures ("<box>_GotFocus" ...); its object name when empty.
     QString boxName;
     // The key filter's procedure when it is spelt otherwise than "<box>_KeyPress".
     QString keyPressName;
-    // How the box reads its text when it formats it; a text this refuses stays as typed.
-    std::optional<Money> (*reader)(const QString &) = boxAmount;
+    // How leaving paints the box.
+    std::function<void(QLineEdit *)> paintIdle = paintMoneyBoxWhite;
 };
 
 // Gives the box the money entry behaviour: right-aligned, and the reactions above. Failures go to
 // the error report under the window's label.
 void attachMoneyBox(QLineEdit *box, const MoneyBoxOptions &options = {});
-// The box's idle colours: white with black text.
-void paintMoneyBoxWhite(QLineEdit *box);

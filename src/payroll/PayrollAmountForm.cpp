@@ -1,6 +1,5 @@
 #include "payroll/PayrollAmountForm.h"
 
-#include "common/AppError.h"
 #include "common/ErrorReport.h"
 #include "common/MoneyBox.h"
 #include "common/Twips.h"
@@ -10,11 +9,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace payroll {
 
 namespace {
 const QString Zero = QStringLiteral("0,00");
+const QColor NoAmountColour(255, 200, 200);
 constexpr int BoxWidthTwips = 1500;
 
 QLabel *heading(const QString &text, QWidget *parent)
@@ -80,11 +81,11 @@ PayrollAmountForm::PayrollAmountForm(const AmountFormTexts &texts, const QString
         const Box which = Box(i);
         QLineEdit *box = amountBox(boxName(which), texts.boxes[i].tip, this);
         boxes_[i] = box;
+        tips_[i] = texts.boxes[i].tip;
         MoneyBoxOptions options;
-        options.keyFilter = false;
         options.whiteOnChange = false;
         options.boxName = boxName(which).toLower();
-        options.reader = payrollAmount;
+        options.paintIdle = [this, which](QLineEdit *) { paintIdle(which); };
         attachMoneyBox(box, options);
         connect(box, &QLineEdit::textChanged, this, [this, which] { boxChanged(which); });
         if (which == Box::Fap)
@@ -139,8 +140,8 @@ void PayrollAmountForm::clear()
         setQuietly(box, Zero);
     for (QLineEdit *figure : {txtvlrbruto, txtdescontos, txtliquido})
         figure->setText(Zero);
-    for (QLineEdit *box : boxes_)
-        paintMoneyBoxWhite(box);
+    for (int i = 0; i < BoxCount; ++i)
+        paintIdle(Box(i));
 }
 
 void PayrollAmountForm::load(const PaymentTexts &texts, const PaymentFigures &figures)
@@ -150,11 +151,28 @@ void PayrollAmountForm::load(const PaymentTexts &texts, const PaymentFigures &fi
     txtvlrbruto->setText(shown(figures.gross));
     txtdescontos->setText(shown(figures.deductions));
     txtliquido->setText(shown(figures.net));
-    for (QLineEdit *box : boxes_)
-        paintMoneyBoxWhite(box);
+    for (int i = 0; i < BoxCount; ++i)
+        paintIdle(Box(i));
 }
 
-// One column's sum; a box that holds no amount is reported and leaves the total as it was.
+// A box that holds no amount says so while the treasurer types, with no message box to take the keys
+// typed next; "Lançar" refuses it by name.
+void PayrollAmountForm::paintIdle(Box which)
+{
+    QLineEdit *edited = box(which);
+    if (edited->text().isEmpty() || payrollAmount(edited->text())) {
+        paintMoneyBoxWhite(edited);
+        edited->setToolTip(tips_[int(which)]);
+        return;
+    }
+    QPalette palette = edited->palette();
+    palette.setColor(QPalette::Base, NoAmountColour);
+    palette.setColor(QPalette::Text, Qt::black);
+    edited->setPalette(palette);
+    edited->setToolTip(NotAnAmount.arg(captions_[int(which)]));
+}
+
+// One column's sum; a box that holds no amount counts as nothing.
 std::optional<Money> PayrollAmountForm::sumOf(bool earnings, const QString &procedure)
 {
     std::optional<Money> sum;
@@ -168,10 +186,7 @@ std::optional<Money> PayrollAmountForm::sumOf(bool earnings, const QString &proc
             if (boxes_[i]->text().isEmpty())
                 setQuietly(boxes_[i], Zero);
             line = 100 + 10 * i;
-            const std::optional<Money> amount = payrollAmount(boxes_[i]->text());
-            if (!amount)
-                throw AppError(ErrorNumber::InvalidAmount, NotAnAmount.arg(captions_[i]));
-            total += *amount;
+            total += payrollAmount(boxes_[i]->text()).value_or(Money());
         }
         sum = total;
     });
@@ -205,14 +220,13 @@ void PayrollAmountForm::boxChanged(Box which)
         if (which == Box::Antecipacao && box(Box::Congruas)->text() != Zero)
             return;
     }
-    paintMoneyBoxWhite(changed);
-    if (which == Box::Fap)
-        return;
-    const std::optional<Money> amount = payrollAmount(changed->text());
-    if (!amount)
+    paintIdle(which);
+    // An emptied box is being typed into: it reads as 0,00 at the next sum of another box.
+    if (which == Box::Fap || changed->text().isEmpty())
         return;
     recompute();
-    if (which == Box::Congruas)
+    const std::optional<Money> amount = payrollAmount(changed->text());
+    if (which == Box::Congruas && amount)
         setQuietly(box(Box::Fap), eightPercent(*amount).toText());
 }
 

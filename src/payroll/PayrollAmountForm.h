@@ -1,8 +1,8 @@
 #pragma once
 // The two columns of a payroll window's amount boxes: the earnings with the gross and the 8% figure
 // on the left, the deductions with their total and the net on the right. The totals follow every
-// change that leaves an amount in a box; a box whose text is no amount recomputes nothing and makes
-// the next recomputation of its total report it. The 8% figure follows the first earning (under
+// change of a box; a box whose text is no amount is marked (colour and tip) and counts as nothing, and
+// the posting refuses it by name. The 8% figure follows the first earning (under
 // AdvanceRule::HoldsBack only while the advance box shows "0,00"); typed over, it stands until then.
 //
 // Usage:
@@ -44,6 +44,8 @@ public:
 
 private:
     void boxChanged(Box box);
+    // White with the box's own tip, or marked when the box holds no amount.
+    void paintIdle(Box box);
     void setQuietly(QLineEdit *box, const QString &text);
     std::optional<Money> sumOf(bool earnings, const QString &procedure);
 
@@ -51,6 +53,7 @@ private:
     AdvanceRule advanceRule_;
     PerBox<QLineEdit *> boxes_{};
     PerBox<QString> captions_;
+    PerBox<QString> tips_;
     QLineEdit *txtvlrbruto = nullptr;
     QLineEdit *txtdescontos = nullptr;
     QLineEdit *txtliquido = nullptr;

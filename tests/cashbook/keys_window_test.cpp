@@ -80,6 +80,29 @@ TEST_F(CashBookKeysTest, EscapeNeverClosesTheWindowAndCancelsTheTransferPanel)
     EXPECT_TRUE(stored().isEmpty());
 }
 
+// The same digits mean the same amount in every amount box of the cash book: a deposit typed as in
+// "Valor" is recorded as the treasurer meant it.
+TEST_F(CashBookKeysTest, EveryAmountBoxReadsDigitsAsValorDoes)
+{
+    for (const char *name : {"txtValor", "txtdep", "txtsaldobanco", "txtAplicações", "txtsaldodinheiro", "txtRcheques",
+                             "Text7", "Text6", "Text5", "Text3", "Text2"}) {
+        auto *box = get<QLineEdit>(name);
+        box->clear();
+        desktopType(box, "50000");
+        EXPECT_EQ(box->text(), "500,00") << name;
+        desktopType(box, "a-,.");
+        EXPECT_EQ(box->text(), "500,00") << name << ": only digits and Backspace get in";
+    }
+    click("deposito");
+    ASSERT_TRUE(shown("FrameDepositos"));
+    get<QLineEdit>("txtdep")->setFocus(Qt::MouseFocusReason);
+    desktopType(focused(), "50000");
+    get<QWidget>("depositar")->setFocus(Qt::MouseFocusReason);
+    click("depositar");
+    ASSERT_FALSE(stored().isEmpty());
+    EXPECT_TRUE(stored().last().contains("|DEPOSITADO NO BANCO|500,00|DEP|")) << stored().last().toStdString();
+}
+
 } // namespace
 
 namespace {

@@ -1,3 +1,4 @@
+#include "cashbook/TypedAmount.h"
 #include "common/MoneyBox.h"
 #include "support/DesktopKeys.h"
 #include "support/TestDatabase.h"
@@ -84,11 +85,15 @@ TEST_F(MoneyBoxTest, KeyFilterSequences)
         {"1.234,56", 0, 8, "7", "7"},
         {"1.234,56", 0, 8, "<", "1.234,5"},
         {"1.234,56", 1, 3, "7", "12.345,67"},
-        // Nothing stops at 15 while typing; once editing leaves exactly 15, keys are refused.
-        {"", -1, 0, "123456789012", "1.234.567.890,12"},
-        {"", -1, 0, "123456789012<", "1.234.567.890,1"},
-        {"", -1, 0, "123456789012<5", "1.234.567.890,1"},
-        {"", -1, 0, "123456789012<5<", "1.234.567.890,"},
+        // Digits stop at the largest amount 15 characters hold, though a digit's dot would jump past 15.
+        {"", -1, 0, "12345678901", "123.456.789,01"},
+        {"", -1, 0, "123456789012", "123.456.789,01"},
+        {"", -1, 0, "12345678901234567", "123.456.789,01"},
+        {"", -1, 0, "123456789012<5", "123.456.789,05"},
+        {"123.456.789,01", 0, 14, "7", "7"},
+        // A text of exactly 15 (pasted) takes no digit; Backspace still shortens it.
+        {"1.234.567.890,1", -1, 0, "5", "1.234.567.890,1"},
+        {"1.234.567.890,1", -1, 0, "<", "1.234.567.890,"},
         // Only digits and Backspace get in.
         {"12,34", -1, 0, "a-,. Z", "12,34"},
         // Delete cannot take the comma from its left; elsewhere it deletes.
@@ -117,16 +122,40 @@ TEST_F(MoneyBoxTest, KeyFilterSequences)
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-TEST_F(MoneyBoxTest, WithoutTheFilterAnyCharacterGetsInAndOnlyEnterFormats)
+// "Lançar" takes the largest amount the box lets the treasurer type.
+TEST_F(MoneyBoxTest, TheLargestTypedAmountIsOneTheEntryTakes)
 {
-    attachMoneyBox(box, {false, true, {}, {}});
-    typeKeys(box, "12a");
-    EXPECT_EQ(box->text(), "12a");
-    typeKeys(box, "\n");
-    EXPECT_EQ(box->text(), "12a") << "no amount: left as it is";
-    box->setText("1.2345,6");
-    typeKeys(box, "\n");
-    EXPECT_EQ(box->text(), "12.345,60");
+    attachMoneyBox(box);
+    typeKeys(box, "99999999999999999999\n");
+    EXPECT_EQ(box->text(), "999.999.999,99");
+    const std::optional<Money> amount = typedAmount(box->text(), ZeroAmount::Refused);
+    ASSERT_TRUE(amount.has_value());
+    EXPECT_EQ(amount->toText(), "999.999.999,99");
+}
+
+// A text that gets in other than by typing (pasted through the box's menu) is read on Enter and on
+// leaving as any box reads a text.
+TEST_F(MoneyBoxTest, APastedTextIsReadAsABoxReadsAText)
+{
+    attachMoneyBox(box);
+    showWindow();
+    const std::pair<const char *, const char *> cases[] = {
+        {",5", "0,50"}, {"1.2345,6", "12.345,60"}, {"500", "500,00"}, {"12a", "12a"},
+    };
+    for (const char *leaving : {"Enter", "Tab"}) {
+        for (const auto &[pasted, shown] : cases) {
+            SCOPED_TRACE(std::string(leaving) + " after " + pasted);
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            box->insert(QString::fromUtf8(pasted));
+            if (leaving == std::string("Enter"))
+                typeKeys(box, "\n");
+            else
+                desktopKey(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text().toStdString(), shown);
+        }
+    }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
 TEST_F(MoneyBoxTest, ArrivalChangeEnterAndLeaving)
@@ -175,33 +204,66 @@ TEST_F(MoneyBoxTest, ArrivalChangeEnterAndLeaving)
 // click that brings the focus puts the caret back into the text the arrival selected.
 TEST_F(MoneyBoxTest, TheFirstDigitAfterArrivingReplacesTheText)
 {
-    for (const bool keyFilter : {true, false}) {
-        for (const char *reached : {"click", "Tab", "code"}) {
-            SCOPED_TRACE(std::string(keyFilter ? "filtered, " : "unfiltered, ") + reached);
-            window = std::make_unique<QDialog>();
-            window->setObjectName("USRTeste");
-            box = new QLineEdit(window.get());
-            other = new QPushButton("OK", window.get());
-            auto *layout = new QVBoxLayout(window.get());
-            layout->addWidget(other);
-            layout->addWidget(box);
-            attachMoneyBox(box, {keyFilter, true, QStringLiteral("txtValor"), {}});
-            box->setText("85,40");
-            showWindow();
-            other->setFocus();
-            if (reached == std::string("click"))
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
-            else if (reached == std::string("Tab"))
-                desktopKey(other, Qt::Key_Tab);
-            else
-                box->setFocus();
-            ASSERT_TRUE(box->hasFocus());
-            typeKeys(box, keyFilter ? "9540" : "95,40");
-            EXPECT_EQ(box->text(), "95,40");
-            typeKeys(box, keyFilter ? "<1" : "1");
-            EXPECT_EQ(box->text(), keyFilter ? "95,41" : "95,401") << "only the first character replaces";
-        }
+    for (const char *reached : {"click", "Tab", "code"}) {
+        SCOPED_TRACE(reached);
+        window = std::make_unique<QDialog>();
+        window->setObjectName("USRTeste");
+        box = new QLineEdit(window.get());
+        other = new QPushButton("OK", window.get());
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(other);
+        layout->addWidget(box);
+        attachMoneyBox(box, {true, QStringLiteral("txtValor"), {}});
+        box->setText("85,40");
+        showWindow();
+        other->setFocus();
+        if (reached == std::string("click"))
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        else if (reached == std::string("Tab"))
+            desktopKey(other, Qt::Key_Tab);
+        else
+            box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        typeKeys(box, "9540");
+        EXPECT_EQ(box->text(), "95,40");
+        typeKeys(box, "<1");
+        EXPECT_EQ(box->text(), "95,41") << "only the first character replaces";
     }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// A message box comes up while the box has the focus, and the focus moves on before the window is
+// active again: the box is told of no leaving, yet it leaves, and a click into it is an arrival.
+TEST_F(MoneyBoxTest, TheFocusMovedBehindAMessageBoxIsALeaving)
+{
+    attachMoneyBox(box);
+    box->setText("12,00");
+    showWindow();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(back(), QColor(255, 255, 0));
+    QDialog message;
+    message.setObjectName("message");
+    auto *ok = new QPushButton("OK", &message);
+    message.show();
+    QApplication::setActiveWindow(&message);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    ok->setFocus();
+    other->setFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(window->isActiveWindow());
+    EXPECT_EQ(back(), QColor(255, 255, 0)) << "the box does not leave for the message box";
+    message.hide();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(back(), QColor(255, 255, 255)) << "left when the window came back";
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(back(), QColor(255, 255, 0)) << "the click is an arrival";
+    typeKeys(box, "500");
+    EXPECT_EQ(box->text(), "5,00");
+    desktopKey(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "5,00");
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 

@@ -4,12 +4,12 @@
 #include "cashbook/USRLivro_Caixa.h"
 #include "common/ListView.h"
 #include "payroll/UsrCongruas.h"
+#include "support/DesktopKeys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +34,13 @@ protected:
         window = std::make_unique<UsrCongruas>();
         get<QDateEdit>("DTPData")->setDate(QDate(2024, 3, 5));
     }
+    void show()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QColor back(const char *box) { return get<QLineEdit>(box)->palette().color(QPalette::Base); }
     template <typename T> T *get(const char *name)
     {
         T *w = window->findChild<T *>(QString::fromUtf8(name));
@@ -85,8 +92,9 @@ TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
         QTest::keyClicks(congruas, key);
         seen << totals();
     }
-    EXPECT_EQ(seen, (QStringList{"1,00 0,00 1,00 0,08", "12,00 0,00 12,00 0,96", "123,00 0,00 123,00 9,84",
-                                 "1.234,00 0,00 1.234,00 98,72"}));
+    EXPECT_EQ(seen, (QStringList{"1,00 0,00 1,00 0,08", "12,00 0,00 12,00 0,96", "1,23 0,00 1,23 0,10",
+                                 "12,34 0,00 12,34 0,99"}));
+    type("txtCongruas", "1.234,00");
     type("txtinss", "110");
     type("txtDizimos", "100,00");
     EXPECT_EQ(totals(), "1.234,00 210,00 1.024,00 98,72");
@@ -97,33 +105,80 @@ TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
     EXPECT_EQ(text("txtvlrbruto"), "1.234,00");
     type("txtcombustivel", "10,00");
     EXPECT_EQ(totals(), "1.344,00 210,00 1.134,00 50,00");
-    // A box that is no amount recomputes nothing; the next recomputation names it.
+    // A box that is no amount counts as nothing, and no message box interrupts the typing.
     type("txtoutros", "12A");
-    EXPECT_TRUE(scripted.boxes.isEmpty());
     type("txtsaude", "5,00");
-    ASSERT_EQ(scripted.boxes.size(), 1);
-    EXPECT_TRUE(scripted.boxes[0].request.text.contains("apuraDescontos"));
-    EXPECT_TRUE(scripted.boxes[0].request.text.contains("Outros Descontos"));
-    EXPECT_EQ(text("txtdescontos"), "210,00");
+    EXPECT_EQ(text("txtdescontos"), "215,00");
+    EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-// Leaving a box writes an amount in its stored form; a text the posting would refuse stays as typed,
-// so that no third decimal is rounded away unseen.
-TEST_F(StipendWindowTest, LeavingABoxFormatsOnlyWhatThePostingTakes)
+// The stipend window's boxes read digits as every money box does: 500 typed is 5,00, and 50000 is
+// 500,00, never 50.000,00.
+TEST_F(StipendWindowTest, DigitsTypedAreReadAsInEveryMoneyBox)
 {
     open();
+    show();
+    QLineEdit *box = get<QLineEdit>("txtCongruas");
+    box->setFocus(Qt::TabFocusReason);
+    desktopType(box, "50000");
+    desktopKey(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "500,00");
+    EXPECT_EQ(totals(), "500,00 0,00 500,00 40,00");
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// A text pasted into a box is read on leaving as every money box reads a text; one that is no amount
+// stays as it is, for "Lançar" to refuse by name.
+TEST_F(StipendWindowTest, APastedTextIsReadOnLeavingAsEveryMoneyBoxReadsIt)
+{
+    open();
+    show();
     QLineEdit *box = get<QLineEdit>("txtmoradia");
+    QLineEdit *next = get<QLineEdit>("txtoutrasreceitas");
     const std::pair<const char *, const char *> cases[] = {
-        {"1234,5", "1.234,50"}, {"", "0,00"}, {"12,345", "12,345"}, {"1.2.3", "1.2.3"}, {"-5", "-5"}, {"7", "7,00"},
+        {"1234,5", "1.234,50"}, {"", "0,00"}, {",5", "0,50"}, {"1.2345,6", "12.345,60"}, {"7", "7,00"}, {"12A", "12A"},
     };
-    for (const auto &[typed, shown] : cases) {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &in);
-        box->setText(QString::fromUtf8(typed));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
-        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << typed;
+    for (const auto &[pasted, shown] : cases) {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        box->insert(QString::fromUtf8(pasted));
+        next->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << pasted;
     }
+}
+
+// While one box holds a text that is no amount, digits typed fast into another all get in: the bad
+// box is marked and counts as nothing, no message box takes the keys, and "Lançar" refuses it by name.
+TEST_F(StipendWindowTest, ABoxThatIsNoAmountIsMarkedWhileTheKeysTypedElsewhereGetIn)
+{
+    open();
+    show();
+    pickPastor(Joao);
+    get<QRadioButton>("OptDinheiro")->setChecked(true);
+    QLineEdit *outros = get<QLineEdit>("txtoutros");
+    QLineEdit *congruas = get<QLineEdit>("txtCongruas");
+    const QString tip = outros->toolTip();
+    outros->setFocus(Qt::TabFocusReason);
+    outros->insert("12A");
+    congruas->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(back("txtoutros"), QColor(255, 200, 200));
+    EXPECT_EQ(outros->toolTip(), NotAnAmount.arg("Outros Descontos"));
+    desktopType(congruas, "100000");
+    EXPECT_EQ(congruas->text(), "1.000,00");
+    EXPECT_EQ(totals(), "1.000,00 0,00 1.000,00 80,00") << "the bad box counts as nothing";
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+
+    click("Grava");
+    EXPECT_EQ(messages(), QStringList{NotAnAmount.arg("Outros Descontos")});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento").toInt(), 0);
+
+    outros->setFocus(Qt::TabFocusReason);
+    desktopType(outros, "500");
+    congruas->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(outros->text(), "5,00");
+    EXPECT_EQ(back("txtoutros"), QColor(255, 255, 255));
+    EXPECT_EQ(outros->toolTip(), tip);
+    EXPECT_EQ(totals(), "1.000,00 5,00 995,00 80,00");
 }
 
 TEST_F(StipendWindowTest, APaymentIsPostedListedPickedChangedAndDeleted)

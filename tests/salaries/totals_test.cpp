@@ -1,5 +1,9 @@
 #include "SalariesFixture.h"
 
+#include "payroll/PayrollAmounts.h"
+
+#include <QPalette>
+
 namespace {
 
 struct TotalsCase {
@@ -80,35 +84,35 @@ TEST_F(SalariesTest, AnEmptyBoxReadsAsZeroAfterTheNextSum)
     EXPECT_TRUE(newBoxes().isEmpty());
 }
 
-// A text that is no amount stops its own box's sum; the next change of another box reports it under
-// the sum that reads it, which keeps its figure, while the other figures are summed all the same.
-TEST_F(SalariesTest, ABoxThatIsNoAmountIsReportedByTheSumThatReadsIt)
+// A text that is no amount counts as nothing in its sum and marks its box (colour and tip) while the
+// other figures follow the keys: no message box interrupts the typing.
+TEST_F(SalariesTest, ABoxThatIsNoAmountIsMarkedAndCountsAsNothing)
 {
     struct Case {
         const char *bad;
         const char *text;
         const char *next;
-        QString procedure;
         QString caption;
         QString figures;
     };
-    for (const Case &c :
-         {Case{"txtinss", "ABC", "txtcombustivel", "apuraDescontos", "INSS", "1.005,00 / 0,00 / 1.005,00 / 80,00"},
-          Case{"txtadicional", ",", "txtinss", "apuraSustentoBruto", "Adicional de férias",
-               "1.000,00 / 5,00 / 995,00 / 80,00"},
-          Case{"txtsaude", "-1,00", "txtagua", "apuraDescontos", "Plano de Saúde", "1.005,00 / 0,00 / 1.005,00 / 80,00"}}) {
+    for (const Case &c : {Case{"txtinss", "ABC", "txtcombustivel", "INSS", "1.005,00 / 0,00 / 1.005,00 / 80,00"},
+                          Case{"txtadicional", ",", "txtinss", "Adicional de férias", "1.000,00 / 5,00 / 995,00 / 80,00"},
+                          Case{"txtsaude", "-1,00", "txtagua", "Plano de Saúde", "1.005,00 / 0,00 / 1.005,00 / 80,00"},
+                          Case{"txtCongruas", "1.000,00X", "txtagua", "Salário", "5,00 / 0,00 / 5,00 / 80,00"}}) {
         SCOPED_TRACE(c.bad);
         open();
         setText("txtCongruas", "1.000,00");
         setText(c.bad, c.text);
-        EXPECT_TRUE(newBoxes().isEmpty()) << "its own change only whitens it";
         setText(c.next, "5,00");
-        const QStringList shown = newBoxes();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(reportLine(shown[0], "Procedimento:"), c.procedure);
-        EXPECT_TRUE(reportLine(shown[0], "Descrição:").contains("\"" + c.caption + "\"")) << shown[0].toStdString();
+        EXPECT_TRUE(newBoxes().isEmpty());
         EXPECT_EQ(figures(), c.figures);
         EXPECT_EQ(text(c.bad), c.text);
+        QLineEdit *bad = window->findChild<QLineEdit *>(c.bad);
+        EXPECT_EQ(bad->palette().color(QPalette::Base), QColor(255, 200, 200));
+        EXPECT_EQ(bad->toolTip(), payroll::NotAnAmount.arg(c.caption));
+        setText(c.bad, "0,00");
+        EXPECT_EQ(bad->palette().color(QPalette::Base), QColor(255, 255, 255));
+        EXPECT_NE(bad->toolTip(), payroll::NotAnAmount.arg(c.caption)) << "its own tip again";
     }
 }
 

@@ -99,8 +99,9 @@ TEST_F(SalaryWindowTest, TabVisitsTheBoxesInTheWindowsOrderAndComesBackToTheName
               "txtoutrasreceitas ChaLimpar volta Grava CBAno DTPData OptBanco CBNome");
 }
 
-// The boxes take any text (no key filter, no length limit); Enter formats in place and keeps the focus.
-TEST_F(SalaryWindowTest, AmountBoxesTakeAnyTextAndEnterFormatsInPlace)
+// The boxes take digits as every money box does, up to the largest amount they hold; Enter formats in
+// place and keeps the focus.
+TEST_F(SalaryWindowTest, AmountBoxesTakeDigitsAsEveryMoneyBoxAndEnterFormatsInPlace)
 {
     open();
     window->show();
@@ -109,19 +110,18 @@ TEST_F(SalaryWindowTest, AmountBoxesTakeAnyTextAndEnterFormatsInPlace)
     QLineEdit *inss = box("txtinss");
     inss->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(inss->text(), "");
-    QTest::keyClicks(inss, "ABC");
-    EXPECT_EQ(inss->text(), "ABC");
-    inss->clear();
+    QTest::keyClicks(inss, "ABC,-");
+    EXPECT_EQ(inss->text(), "");
     QTest::keyClicks(inss, "12345678901234567");
-    EXPECT_EQ(inss->text(), "12345678901234567");
+    EXPECT_EQ(inss->text(), "123.456.789,01");
     inss->setText("1234,5");
     desktopKey(inss, Qt::Key_Return);
     EXPECT_EQ(inss->text(), "1.234,50");
     EXPECT_EQ(QApplication::focusWidget(), inss);
     EXPECT_EQ(text("txtdescontos"), "1.234,50");
-    inss->setText("1.2.3");
+    inss->setText("1.2.3A");
     desktopKey(inss, Qt::Key_Tab);
-    EXPECT_EQ(inss->text(), "1.2.3") << "no amount: left as typed";
+    EXPECT_EQ(inss->text(), "1.2.3A") << "no amount: left as it is";
 }
 
 // A month's pay posted from the window: every row on the employee's own accounts, the success
