@@ -151,6 +151,19 @@ void centreOnScreen(QWidget *window)
                  area.top() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size() + QSize(2 * WindowBorder, TitleBarHeight + 2 * WindowBorder);
+    const int x = qMax(area.left(), qMin(window->x(), area.left() + area.width() - outer.width()));
+    const int y = qMax(area.top(), qMin(window->y(), area.top() + area.height() - outer.height()));
+    if (QPoint(x, y) != window->pos())
+        window->move(x, y);
+}
+
 DatePicker::DatePicker(const QString &name, const QString &tip, QWidget *parent) : QDateEdit(parent)
 {
     setObjectName(name);

@@ -50,6 +50,9 @@ void disconnectChildren(QWidget *window);
 
 // Puts the window, with its title bar and borders, in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);
+// Moves a window that has grown past its screen's free area (title bar and borders included) back
+// inside it, as far as its size allows.
+void keepOnScreen(QWidget *window);
 
 // The days a date picker takes. A church's organisation may go back to the 1800s; a year outside
 // these is a slip of the keys, which must not become the date of an entry or an opening balance.

@@ -12,6 +12,7 @@
 #include "common/ListView.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "db/Module1.h"
 
 #include <QComboBox>
@@ -41,12 +42,13 @@ void setWidth(USRRelatorios_Impressao &w, int widthTwips)
 }
 
 // Wide enough for the whole monthly list beside the window's controls, so that the executed amounts
-// are never past the window's edge.
+// are never past the window's edge, and moved so that the widened window stays whole on its screen.
 void widenForMonthlyList(USRRelatorios_Impressao &w)
 {
     w.LstSaldoExec->show();
     w.layout()->activate();
-    w.setFixedSize(w.layout()->minimumSize().width(), w.height());
+    w.setFixedSize(QSize(w.layout()->minimumSize().width(), w.height()).boundedTo(LargestWindowArea));
+    keepOnScreen(&w);
 }
 
 void emptyCheckBoxes(USRRelatorios_Impressao &w)

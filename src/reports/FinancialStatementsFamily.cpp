@@ -17,6 +17,7 @@
 
 namespace {
 const QString Nothing = QStringLiteral("Não há relatório na lista. .");
+const QString CashBookTable = QStringLiteral("TBRelCaixa");
 
 
 void keepFigures(ReportWindowState &state, const PeriodFigures &f)
@@ -105,6 +106,8 @@ void CmCaixa_Click(USRRelatorios_Impressao &w)
             throw AppError(ErrorNumber::InvalidAmount, QStringLiteral("Ano inválido: \"%1\"").arg(p.ano));
         p.mesSelecionado = QString::number(p.inicio.month());
         w.showPickers(p);
+        line = 30;
+        EmptyReportTable(CashBookTable);
         line = 40;
         w.refreshChurchNames();
         const CashBookReportRequest request{p.mes, p.ano, p.inicio, p.final_};
@@ -119,7 +122,7 @@ void CmCaixa_Click(USRRelatorios_Impressao &w)
         w.entradasbanco->setText(statement->analysis.entradasBanco.toText());
         w.saidasbanco->setText(statement->analysis.saidasBanco.toText());
         line = 80;
-        ReportFillAndShow(QStringLiteral("TBRelCaixa"), statement->rows, reports::ARCaixa(),
+        ReportFillAndShow(CashBookTable, statement->rows, reports::ARCaixa(),
                           ReportSource::query(reports::ARCaixaQuery()));
     });
 }

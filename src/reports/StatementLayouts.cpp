@@ -55,12 +55,14 @@ ReportLayout ARCaixa()
                      {Field{QStringLiteral("Data"), {0, 0, 1080, 283}, font},
                       Field{QStringLiteral("Conta"), {1134, 0, 2835, 283}, font},
                       Field{QStringLiteral("Histórico"), {3969, 0, 3685, 283}, font},
-                      Field{QStringLiteral("Valor"), {7654, 0, 1417, 283}, font, Align::Right},
-                      Field{QStringLiteral("Tipo"), {9071, 0, 425, 283}, font, Align::Centre},
+                      // An amount ends, and a type stands, under its own heading, clear of the columns beside.
+                      Field{QStringLiteral("Valor"), {7370, 0, 1417, 283}, font, Align::Right},
+                      Field{QStringLiteral("Tipo"), {8787, 0, 567, 283}, font, Align::Centre},
                       Field{QStringLiteral("Origem"), {9496, 0, 1134, 283}, font}}};
     layout.pageFooter = {495,
                          {Rule{0, 283, 10488},
                           Label{QString::fromUtf8(BuildSettings::VendorContactLine), {0, 283, 10346, 284}, font}}};
+    layout.keepLastRowsTogether = ARCaixaClosingRows;
     return layout;
 }
 

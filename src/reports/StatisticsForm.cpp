@@ -31,9 +31,14 @@ void identification(QList<Item> &items, int top, std::initializer_list<Identific
         if (f.label)
             items.append(Label{QString::fromUtf8(f.label), {f.labelLeft, top, f.left - f.labelLeft, LineHeight},
                                LabelFont});
-        const bool address = QByteArray(f.column) == "Email" || QByteArray(f.column) == "hpage";
+        const QByteArray column(f.column);
+        const bool address = column == "Email" || column == "hpage";
         const Font font = address ? Font{Tahoma, 8.5, true} : FieldFont;
-        items.append(Field{QString::fromLatin1(f.column), {f.left, top, f.width, LineHeight}, font});
+        // The church window's masked boxes store their placeholders when left empty.
+        const bool masked = column == "ddd" || column == "telefone" || column == "Celular" || column == "cep" ||
+                            column == "cnpj";
+        items.append(Field{QString::fromLatin1(f.column), {f.left, top, f.width, LineHeight}, font, Align::Left,
+                           masked ? FieldText::MaskedNumber : FieldText::AsStored});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/AppServices.h"
 #include "common/Calendar.h"
 #include "common/ErrorReport.h"
+#include "common/ForceCase.h"
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/Platform.h"
@@ -34,7 +35,9 @@ const QString USRRelatorios_Impressao::Label = formLabel(QStringLiteral("USRRela
 
 namespace {
 const QSize DesignSize(9720, 8280);
-const QSize ButtonFace(1995, 570);
+// Wider than designed: the picture stands beside the caption, and two lines of the window's font
+// hold the longest caption ("Estatísticas ao Presbitério") whole.
+const QSize ButtonFace(2400, 570);
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
@@ -94,12 +97,27 @@ ListView *hiddenListView(const QString &name, int columns, QWidget *parent)
     return list;
 }
 
+// The picture at the caption's left, so that the caption has the face's height for its lines.
 ImageButton *reportButton(const QString &name, const QString &caption, const QString &tip,
                           QStyle::StandardPixmap picture, QWidget *parent)
 {
     ImageButton *button = pictureButton({name, caption, tip}, picture, ButtonFace, parent);
+    button->setPictureSide(ImageButton::PictureSide::Left);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
     button->setEnabled(false); // until its family attaches it
     return button;
+}
+
+// One face for every report button, high enough for the longest caption in the window's font.
+void giveWholeCaptions(std::initializer_list<ImageButton *> buttons)
+{
+    int height = 0;
+    for (const ImageButton *button : buttons)
+        height = qMax(height, button->heightForWholeCaption());
+    for (ImageButton *button : buttons)
+        button->setFixedHeight(qMax(button->height(), height));
 }
 
 void setDate(QDateEdit *picker, const QDate &date)
@@ -154,6 +172,9 @@ void USRRelatorios_Impressao::buildControls()
 
     CBAno = pickList(QStringLiteral("CBAno"), QStringLiteral("Ano do relatório"), content);
     CBMes = pickList(QStringLiteral("CBMes"), QStringLiteral("Mês do relatório"), content);
+    // A month is known by its name in capitals: a name typed in small letters would name no month.
+    attachForceCase(CBAno, LetterCase::Upper);
+    attachForceCase(CBMes, LetterCase::Upper);
     DTPData = datePicker(QStringLiteral("DTPData"), QStringLiteral("Define a Data"), content);
     DTPInicio = datePicker(QStringLiteral("DTPInicio"), QStringLiteral("Define a Data de Início"), content);
     DTPFinal = datePicker(QStringLiteral("DTPFinal"), QStringLiteral("Define a Data Final"), content);
@@ -197,6 +218,8 @@ void USRRelatorios_Impressao::buildControls()
                                QStyle::SP_FileDialogDetailedView, content);
     CMBalancoAnual = reportButton(QStringLiteral("CMBalancoAnual"), QStringLiteral("Balanço Anual"),
                                   QStringLiteral("Balanços"), QStyle::SP_DirIcon, content);
+    giveWholeCaptions({CmOrcamento, CmCaixa, CMDizimos, CMSustento, CMPresbiterio, CMFidelidade, CMExecucao,
+                       CMBalancete, CMBalancoAnual});
 
     auto *balanceFrame = new QFrame(content);
     balanceFrame->setObjectName(QStringLiteral("FrameBalanco"));

@@ -817,6 +817,9 @@ void USRDizimos_Ofertas::ok_Click()
             return;
         }
         line = 20;
+        // The day printed is the day shown: its entries, its summary and their caption, before and after.
+        showDayView();
+        line = 30;
         const DeaconSheetHeading heading{church_, DTPData->date(), CBCongregacao->currentText(), txtdiacono1->text(),
                                          txtdiacono2->text()};
         ConnectDB();
@@ -826,6 +829,5 @@ void USRDizimos_Ofertas::ok_Click()
         ReportFillAndShow(QStringLiteral("TBRelDizimos"), deaconSheetRows(heading, lines), DRDiaconos());
         line = 90;
         Frame7->hide();
-        LstResumoDizimos->clear();
     });
 }

@@ -4,6 +4,7 @@
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 #include "common/report/ReportViewer.h"
 #include "db/FaultInjection.h"
 #include "reports/USRRelatorios_Impressao.h"
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -149,6 +151,10 @@ TEST_F(BudgetWindowTest, PickingAnAccountShowsItsFiguresAndMonthsAndWarnsOverBud
     // The whole list beside the window's controls, and the window still fits the screen.
     EXPECT_GE(window->width(), find<QWidget>("content")->width() + list->width());
     EXPECT_LE(window->width(), 1366);
+    // Moved, if need be, so that as much of it as the screen holds is on it, its left edge first.
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_EQ(window->x(), qMax(area.left(), qMin(window->x(), area.right() + 1 - window->width() - 2 * WindowBorder)));
+    EXPECT_GE(window->x(), area.left());
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->rowTexts(0).mid(1, 4), (QStringList{"2024", "JANEIRO", "ENERGIA", "350,00"}));
     EXPECT_EQ(list->rowTexts(1).mid(1, 4), (QStringList{"2024", "MARÇO", "ENERGIA", "300,00"}));

@@ -121,19 +121,93 @@ TEST_F(PaginatorTest, HeaderFieldsShowThePagesFirstRowAndFooterFieldsItsLast)
     }
 }
 
-TEST_F(PaginatorTest, ReportFooterThatDoesNotFitGoesToAPageOfItsOwn)
+// The report footer never stands alone under the headings: the last line goes with it.
+TEST_F(PaginatorTest, AReportFooterThatDoesNotFitTakesTheLastLineWithIt)
 {
     const PageModel model = paginate(testLayout(), numberedRows(QStringLiteral("texto"), FirstPageLines));
 
     ASSERT_EQ(model.pages.size(), 2);
-    EXPECT_EQ(detailLines(model.pages[0]).size(), FirstPageLines);
+    EXPECT_EQ(detailLines(model.pages[0]).size(), FirstPageLines - 1);
     EXPECT_FALSE(textsOf(model.pages[0]).contains(QStringLiteral("FIM DO RELATÓRIO")));
     const Page &last = model.pages[1];
-    EXPECT_TRUE(detailLines(last).isEmpty());
-    EXPECT_EQ(findText(last, QStringLiteral("FIM DO RELATÓRIO"))->box.top, 1150);
+    EXPECT_EQ(detailLines(last), QStringList{QStringLiteral("linha 27")});
+    EXPECT_EQ(findText(last, QStringLiteral("FIM DO RELATÓRIO"))->box.top, 1150 + 500);
     EXPECT_NE(findText(last, QStringLiteral("CABEÇALHO DA PÁGINA")), nullptr);
     EXPECT_NE(findText(last, QStringLiteral("RODAPÉ")), nullptr);
+    EXPECT_EQ(textAt(model.pages[0], 850 + 5000, FooterTop + 100), QStringLiteral("linha 26"));
     EXPECT_EQ(textAt(last, 850 + 5000, FooterTop + 100), QStringLiteral("linha 27"));
+}
+
+// The lines a layout keeps together (a signature) and the report footer share one page, whatever the
+// number of lines before them; no page holds nothing under its headings.
+TEST_F(PaginatorTest, TheClosingLinesAndTheReportFooterPrintOnOnePage)
+{
+    ReportLayout layout = testLayout();
+    layout.keepLastRowsTogether = 4;
+    for (int count = 1; count <= 70; ++count) {
+        SCOPED_TRACE(count);
+        const PageModel model = paginate(layout, numberedRows(QStringLiteral("texto"), count));
+        QStringList printed;
+        for (const Page &page : model.pages) {
+            EXPECT_FALSE(detailLines(page).isEmpty());
+            printed << detailLines(page);
+        }
+        EXPECT_EQ(printed.size(), count);
+        const Page &last = model.pages.last();
+        EXPECT_TRUE(textsOf(last).contains(QStringLiteral("FIM DO RELATÓRIO")));
+        const QStringList closing = printed.mid(qMax(0, count - 4));
+        EXPECT_EQ(detailLines(last).mid(qMax<qsizetype>(0, detailLines(last).size() - closing.size())), closing);
+    }
+    // 29 lines: the last four and the footer (2600 twips) do not fit under the 25th of the first page.
+    const PageModel model = paginate(layout, numberedRows(QStringLiteral("texto"), 29));
+    ASSERT_EQ(model.pages.size(), 2);
+    EXPECT_EQ(detailLines(model.pages[0]).size(), 25);
+    EXPECT_EQ(detailLines(model.pages[1]),
+              (QStringList{QStringLiteral("linha 26"), "linha 27", "linha 28", "linha 29"}));
+}
+
+// Blank lines at the end of a report, and a report footer that shows nothing, begin no page of headings only.
+TEST_F(PaginatorTest, LinesThatPrintNothingBeginNoPage)
+{
+    ReportLayout layout = testLayout();
+    layout.reportFooter = {600, {Field{QStringLiteral("fim"), {0, 0, 3000, 300}}}};
+    Rows rows = numberedRows(QStringLiteral("texto"), FirstPageLines);
+    for (int i = 0; i < 3; ++i)
+        rows.append(row({{"texto", ""}}));
+    const PageModel model = paginate(layout, rows);
+    ASSERT_EQ(model.pages.size(), 1);
+    EXPECT_EQ(detailLines(model.pages[0]).size(), FirstPageLines);
+
+    // A blank line followed by a printed one goes on as before.
+    rows.append(row({{"texto", "depois"}}));
+    const PageModel more = paginate(layout, rows);
+    ASSERT_EQ(more.pages.size(), 2);
+    EXPECT_EQ(detailLines(more.pages[1]), QStringList{QStringLiteral("depois")});
+    EXPECT_EQ(findText(more.pages[1], QStringLiteral("depois"))->box.top, 1150 + 3 * 500);
+}
+
+// A number typed in a masked box and left empty is stored as the mask's placeholders: it prints nothing.
+TEST_F(PaginatorTest, AMaskedNumberHoldingOnlyItsPlaceholdersPrintsNothing)
+{
+    ReportLayout layout;
+    layout.detail = {300, {Field{QStringLiteral("cep"), {0, 0, 1500, 300}, {}, Align::Left, FieldText::MaskedNumber},
+                           Field{QStringLiteral("rule"), {1600, 0, 1500, 300}}}};
+    const struct {
+        const char *stored;
+        const char *printed;
+    } cases[] = {
+        {"__.___-___", ""},          {"____-____", ""},           {"(  )", ""},
+        {"__.___.___\\___-__", ""}, {"__.___.___/___-__", ""},   {"13.560-000", "13.560-000"},
+        {"(16)", "(16)"},            {"12.3__-___", "12.3__-___"}, {"ISENTO", "ISENTO"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString stored = QString::fromUtf8(c.stored);
+        const Page page = paginate(layout, {row({{"cep", stored}, {"rule", stored}})}).pages[0];
+        QStringList expected{QString::fromUtf8(c.printed), stored};
+        expected.removeAll(QString());
+        EXPECT_EQ(textsOf(page), expected); // a field that prints as stored keeps a typed rule
+    }
 }
 
 TEST_F(PaginatorTest, NoRowsGiveOnePageWithTheFrameAndNoFieldText)

@@ -6,6 +6,7 @@
 #include "db/FaultInjection.h"
 #include "reports/USRRelatorios_Impressao.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -265,6 +266,73 @@ TEST_F(ReportWindowTest, AnEmptyMonthIsRefusedWithNoViewer)
         EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
     }
     EXPECT_TRUE(scripted.modalWindows.isEmpty());
+}
+
+TEST_F(ReportWindowTest, ARefusedCashBookReportLeavesNoRowOfTheReportBefore)
+{
+    workedExample();
+    open();
+    pickIn("CBMes", "JANEIRO");
+    press("CmCaixa");
+    ASSERT_EQ(scripted.modalWindows, QStringList{"ReportViewer"});
+    ASSERT_GT(scalar("SELECT COUNT(*) FROM TBRelCaixa").toInt(), 0);
+    pickIn("CBMes", "MARÇO");
+    press("CmCaixa");
+    scripted.modalHandlers.clear();
+    ASSERT_EQ(scripted.boxTexts(), QStringList{"Não há relatório na lista. ."});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBRelCaixa").toInt(), 0);
+}
+
+// The month is known by its name in capitals, however it was typed.
+TEST_F(ReportWindowTest, AMonthTypedInSmallLettersIsTakenInCapitalsForTheWholeMonth)
+{
+    workedExample();
+    open();
+    for (const char *box : {"CBAno", "CBMes"})
+        find<QComboBox>(box)->lineEdit()->clear();
+    QTest::keyClicks(find<QComboBox>("CBAno")->lineEdit(), "2024");
+    QTest::keyClicks(find<QComboBox>("CBMes")->lineEdit(), "fevereiro");
+    EXPECT_EQ(find<QComboBox>("CBMes")->currentText(), "FEVEREIRO");
+    press("CmCaixa");
+    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+    EXPECT_EQ(d(find<QDateEdit>("DTPInicio")->date()), "01/02/2024");
+    EXPECT_EQ(d(find<QDateEdit>("DTPFinal")->date()), "29/02/2024");
+    const QStringList texts = printed();
+    EXPECT_TRUE(texts.contains("LIVRO CAIXA FEVEREIRO DE 2024"));
+    EXPECT_TRUE(texts.contains("03/02/2024"));
+}
+
+// The captions of the Part, whole, in the window's own font and inside the window.
+TEST_F(ReportWindowTest, EveryReportButtonShowsItsWholeCaptionInTheWindowsFont)
+{
+    setOpening("100,00", "100,00", "0,00", "2024-01-01");
+    open();
+    window->show();
+    QApplication::processEvents();
+    const struct {
+        const char *button, *caption;
+    } buttons[] = {{"CmOrçamento", "Orçamento"},
+                   {"CmCaixa", "Caixa"},
+                   {"CMDizimos", "Dízimos"},
+                   {"CMSustento", "Sustento Pastoral"},
+                   {"CMPresbiterio", "Estatísticas ao Presbitério"},
+                   {"CMFidelidade", "Certificado de Dizimista"},
+                   {"CMExecucao", "Execução Orçamentária"},
+                   {"CMBalancete", "Balancetes"},
+                   {"CMBalancoAnual", "Balanço Anual"}};
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.button);
+        const ImageButton *button = find<ImageButton>(QString::fromUtf8(b.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(button->captionFont().pointSizeF(), window->font().pointSizeF());
+        const QRect area = button->captionArea();
+        const QRect needed = QFontMetrics(button->font())
+                                 .boundingRect(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, button->text());
+        EXPECT_TRUE(area.contains(needed)) << needed.width() << "x" << needed.height() << " in " << area.width()
+                                           << "x" << area.height();
+        EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window.get(), QPoint()), button->size())));
+    }
 }
 
 // Every statement the report runs before its viewer opens may fail: an error report then means no

@@ -194,6 +194,22 @@ TEST_F(StatisticsWindowTest, TheIdentificationLinesPrintATypicalChurchRecordWhol
     EXPECT_EQ(at(8193, 3543), "www.ipccampinas.org.br");
 }
 
+// The church window stores the placeholders of a masked box left empty; the form leaves those blank.
+TEST_F(StatisticsWindowTest, AMaskedNumberLeftEmptyPrintsBlank)
+{
+    exec("UPDATE TBIgreja SET cep = '__.___-___', ddd = '(  )', telefone = '____-____', Celular = '_____-____', "
+         "cnpj = '__.___.___\\___-__', numero = '1234'");
+    open();
+    pick("CBAno", "2025");
+    press("CMPresbiterio");
+    ASSERT_EQ(pages.pages.size(), 1);
+    for (const auto &[left, top] : {std::pair{9354, 2976}, {709, 3260}, {2693, 3260}, {4961, 3260}, {3827, 3543}})
+        EXPECT_EQ(at(left, top), "<none>") << left << "," << top;
+    EXPECT_EQ(at(6803, 2693), "1234");
+    for (const report::PageText &t : pages.pages[0].texts)
+        EXPECT_FALSE(t.text.contains("__")) << t.text.toStdString();
+}
+
 TEST_F(StatisticsWindowTest, TheSupportStatementSumsTheMonthOfOnePastor)
 {
     twoPayments();

@@ -292,11 +292,13 @@ TEST_F(TithesWindowTest, TheVoucherWindowShowsTheYearsFiguresAndTheSecurePage)
     EXPECT_EQ(scripted.shownWebPages, QStringList({"https://www.supremoconcilio.org.br/financeiro/boletos/"}));
 }
 
-TEST_F(TithesWindowTest, TheDeaconsSheetNeedsACongregationThenPrintsAndEmptiesTheSummary)
+TEST_F(TithesWindowTest, TheDeaconsSheetNeedsACongregationThenPrintsTheDayItShows)
 {
     addTithe("2024-03-15", "DIZIMOS SEDE", "10,00", "D");
     addTithe("2024-03-15", "OFERTAS ÁGUA VIVA", "7,00", "O", "DINHEIRO", "ÁGUA VIVA", "BRUNO");
+    addTithe("2024-03-02", "DIZIMOS SEDE", "40,00", "D");
     open();
+    click("filtro"); // the month's entries and summary are shown when the sheet is asked for
     click("Imprimir");
     EXPECT_TRUE(shown("Frame7"));
     click("ok");
@@ -305,9 +307,22 @@ TEST_F(TithesWindowTest, TheDeaconsSheetNeedsACongregationThenPrintsAndEmptiesTh
     pick("CBCongregação", "SEDE");
     get<QLineEdit>("txtdiacono1")->setText("pedro");
     QStringList pageTexts;
-    scripted.modalHandlers.enqueue([&pageTexts](QDialog *d) {
+    // What the window shows: its caption, the summary's accounts and total, and the entries listed.
+    auto summary = [this] {
+        QStringList out{view(), text("txtsaldoresumo")};
+        auto *resumo = get<ListView>("LstResumoDizimos");
+        for (int i = 0; i < resumo->rowCount(); ++i)
+            out << resumo->rowTexts(i)[ResumoColumn::Tipo] + "|" + resumo->rowTexts(i)[ResumoColumn::Valor];
+        return out << listed();
+    };
+    const QStringList day{"Resumo  do dia: R$ filtro",   "17,00",
+                          "DIZIMOS SEDE|10,00",          "OFERTAS ÁGUA VIVA|7,00",
+                          "15/03/2024|ANA|10,00",        "15/03/2024|BRUNO|7,00"};
+    QStringList whilePrinting;
+    scripted.modalHandlers.enqueue([&](QDialog *d) {
         for (const report::PageText &t : static_cast<report::ReportViewer *>(d)->pages().pages[0].texts)
             pageTexts << t.text;
+        whilePrinting = summary();
     });
     click("ok");
     EXPECT_EQ(scripted.modalWindows, QStringList({"ReportViewer"}));
@@ -316,7 +331,8 @@ TEST_F(TithesWindowTest, TheDeaconsSheetNeedsACongregationThenPrintsAndEmptiesTh
     EXPECT_TRUE(pageTexts.contains("RELATÓRIO DE DÍZIMOS DIA 15/03/2024"));
     EXPECT_TRUE(pageTexts.contains("CAMPINAS (SP) ,  15/03/2024"));
     EXPECT_FALSE(shown("Frame7"));
-    EXPECT_EQ(get<ListView>("LstResumoDizimos")->rowCount(), 0);
+    EXPECT_EQ(whilePrinting, day);
+    EXPECT_EQ(summary(), day);
 }
 
 } // namespace

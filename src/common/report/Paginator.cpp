@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "common/Calendar.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace report {
@@ -21,6 +22,32 @@ bool onOneLine(const Box &a, const Box &b)
     return a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
+bool onlyMaskPlaceholders(const QString &text)
+{
+    static const QString maskCharacters = QStringLiteral("_.-/\\() ");
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return maskCharacters.contains(c); });
+}
+
+QString printedText(const Field &field, const Row &row)
+{
+    const QString text = row.text(field.column);
+    if (field.shows == FieldText::MaskedNumber && onlyMaskPlaceholders(text))
+        return QString();
+    return text;
+}
+
+// Whether the section shows anything over the row: a spacer line prints nothing.
+bool printsOver(const Section &section, const Row &row)
+{
+    return std::any_of(section.items.begin(), section.items.end(), [&row](const Item &item) {
+        if (const auto *label = std::get_if<Label>(&item))
+            return !label->text.isEmpty();
+        if (const auto *field = std::get_if<Field>(&item))
+            return !printedText(*field, row).isEmpty();
+        return true;
+    });
+}
+
 // A left-aligned text may use the room of the items to its right on its line that print nothing,
 // up to the first that prints: a heading given in a line's first column (the church's name, its
 // synod) is not cut at that column's width, and no text runs into another.
@@ -37,7 +64,7 @@ Box roomOnItsLine(const Section &section, const Field &field, const Row &row)
         bool prints = false;
         if (const auto *neighbour = std::get_if<Field>(&item)) {
             other = neighbour->box;
-            prints = !row.text(neighbour->column).isEmpty();
+            prints = !printedText(*neighbour, row).isEmpty();
         } else if (const auto *label = std::get_if<Label>(&item)) {
             other = label->box;
             prints = !label->text.isEmpty();
@@ -79,13 +106,22 @@ public:
     PageModel run()
     {
         startPage(true, 0);
+        const Row &lastRow = rowAt(rows_.size() - 1);
+        const bool footerPrints = printsOver(layout_.reportFooter, lastRow);
+        // From the back: whether anything from row i on prints, the report footer included.
+        QList<bool> printsFrom(rows_.size() + 1, footerPrints);
+        for (qsizetype i = rows_.size() - 1; i >= 0; --i)
+            printsFrom[i] = printsFrom[i + 1] || printsOver(layout_.detail, rows_[i]);
+        const qsizetype closing = qMax<qsizetype>(0, rows_.size() - qMax(1, layout_.keepLastRowsTogether));
+        const int closingHeight = int(rows_.size() - closing) * layout_.detail.height + layout_.reportFooter.height;
         for (qsizetype i = 0; i < rows_.size(); ++i) {
-            makeRoomFor(layout_.detail.height, i);
+            if (!makeRoomFor(i == closing ? closingHeight : layout_.detail.height, i, printsFrom[i]))
+                break;
             place(layout_.detail, rows_[i]);
             lastOnPage_ = i;
         }
-        makeRoomFor(layout_.reportFooter.height, rows_.size());
-        place(layout_.reportFooter, rowAt(rows_.size() - 1));
+        if (makeRoomFor(layout_.reportFooter.height, rows_.size(), footerPrints))
+            place(layout_.reportFooter, lastRow);
         finishPage();
         return std::move(model_);
     }
@@ -119,12 +155,16 @@ private:
 
     // A band that does not fit below what the page holds goes to a new page; on a page with nothing
     // below its headers it is placed all the same, so that an oversized band cannot loop for ever.
-    void makeRoomFor(int height, qsizetype nextRow)
+    // False when no new page is begun because nothing from here on prints: what is left is not placed.
+    bool makeRoomFor(int height, qsizetype nextRow, bool somethingPrints)
     {
         if (y_ + height <= footerTop_ || y_ == bodyTop_)
-            return;
+            return true;
+        if (!somethingPrints)
+            return false;
         finishPage();
         startPage(false, nextRow);
+        return true;
     }
 
     void place(const Section &section, const Row &row)
@@ -141,7 +181,7 @@ private:
             if (const auto *label = std::get_if<Label>(&item)) {
                 addText(label->text, label->box, label->font, label->align);
             } else if (const auto *field = std::get_if<Field>(&item)) {
-                addText(row.text(field->column), roomOnItsLine(section, *field, row), field->font, field->align);
+                addText(printedText(*field, row), roomOnItsLine(section, *field, row), field->font, field->align);
             } else if (const auto *date = std::get_if<PrintDate>(&item)) {
                 addText(printDate_, date->box, date->font, date->align);
             } else if (const auto *rule = std::get_if<Rule>(&item)) {

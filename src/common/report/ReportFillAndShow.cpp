@@ -46,11 +46,16 @@ void append(const QString &table, const ReportRow &row)
         values);
 }
 
+void deleteAll(const QString &table)
+{
+    GlobalConnection().execute(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+}
+
 void fill(const QString &table, const QList<ReportRow> &rows)
 {
     checkColumns(table, rows);
     Transaction transaction;
-    GlobalConnection().execute(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+    deleteAll(table);
     for (const ReportRow &row : rows)
         append(table, row);
     transaction.commit();
@@ -77,4 +82,11 @@ void ReportFillAndShow(const QString &table, const QList<ReportRow> &rows, const
     FechaDB();
     ConnectDB();
     report::showReport(report::paginate(layout, GlobalConnection().query(source.sql)), onClose);
+}
+
+void EmptyReportTable(const QString &table)
+{
+    ConnectDB();
+    deleteAll(table);
+    FechaDB();
 }

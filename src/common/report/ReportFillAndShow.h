@@ -28,3 +28,7 @@ struct ReportSource {
 void ReportFillAndShow(const QString &table, const QList<ReportRow> &rows, const report::ReportLayout &layout,
                        const ReportSource &source = ReportSource::bound(),
                        const std::function<void()> &onClose = {});
+
+// Deletes every row of a report's table, on a connection opened for it: a report refused for want of
+// lines leaves none of the report before it. Failures are raised.
+void EmptyReportTable(const QString &table);

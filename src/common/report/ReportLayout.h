@@ -41,15 +41,25 @@ struct Label {
     Align align;
 };
 
+// What a field prints of its column's text.
+enum class FieldText {
+    AsStored,
+    // A number typed in a masked box (postal code, telephone, tax number): a text of nothing but the
+    // mask's placeholders and separators, stored for a box left empty, prints nothing.
+    MaskedNumber,
+};
+
 // The text of a column of the row being printed; the name is matched ignoring case,
 // and a Null or missing column prints nothing.
 struct Field {
-    Field(QString column = {}, Box box = {}, Font font = {}, Align align = Align::Left)
-        : column(std::move(column)), box(box), font(std::move(font)), align(align) {}
+    Field(QString column = {}, Box box = {}, Font font = {}, Align align = Align::Left,
+          FieldText shows = FieldText::AsStored)
+        : column(std::move(column)), box(box), font(std::move(font)), align(align), shows(shows) {}
     QString column;
     Box box;
     Font font;
     Align align;
+    FieldText shows;
 };
 
 // The date of printing in the long pt-BR form ("terça-feira, 15 de dezembro de 2026").
@@ -96,6 +106,9 @@ struct Margins {
 // at the top of every page, the detail once per row, the report footer once after the last row, and the
 // page footer at the bottom of every page. Fields of a header bind to the first row printed below it on
 // that page, fields of a footer to the last row printed above it.
+// The report's closing (its last `keepLastRowsTogether` rows, at least the last one, and the report
+// footer) prints on one page, so that neither a signature nor the report footer stands alone under the
+// headings; rows that print nothing never begin a page of their own.
 struct ReportLayout {
     QString caption; // the viewer's title
     QPageSize pageSize = QPageSize(QPageSize::A4);
@@ -106,6 +119,7 @@ struct ReportLayout {
     Section detail;
     Section pageFooter;
     Section reportFooter;
+    int keepLastRowsTogether = 0;
 };
 
 } // namespace report
