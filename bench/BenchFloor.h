@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QElapsedTimer>
 
@@ -15,10 +16,12 @@ class Connection;
 double msSince(const QElapsedTimer &timer);
 double median(std::vector<double> values);
 
-// The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N".
+// The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N", and
+// "--cache DIR" to keep the synthetic churches written there for later runs (a folder under /tmp).
 struct BenchOptions {
     QList<int> sizes;
     int runs;
+    QString cache;
 };
 BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns);
 CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to);

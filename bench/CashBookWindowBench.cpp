@@ -1,4 +1,5 @@
 #include "CashBookWindowBench.h"
+#include "BenchFloor.h"
 
 #include "cashbook/USRLivro_Caixa.h"
 #include "db/AppPaths.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,11 +21,12 @@ double openOnce()
         window.show();
         QApplication::processEvents();
     }
-    return double(timer.nsecsElapsed()) / 1e6;
+    return msSince(timer);
 }
 } // namespace
 
-WindowOpenings timeCashBookWindowOpenings(const QString &databasePath, int runs)
+WindowOpenings timeCashBookWindowOpenings(const QString &databasePath, int runs,
+                                          const std::function<double(const QString &)> &floor)
 {
     const QString previous = AppPaths::programFolder();
     QTemporaryDir folder;
@@ -33,11 +34,15 @@ WindowOpenings timeCashBookWindowOpenings(const QString &databasePath, int runs)
     AppPaths::setProgramFolder(folder.path());
     WindowOpenings openings;
     openings.firstMs = openOnce();
-    std::vector<double> later;
-    for (int run = 0; run < runs; ++run)
+    std::vector<double> later, floors, ratios;
+    for (int run = 0; run < runs; ++run) {
+        floors.push_back(floor(AppPaths::databasePath()));
         later.push_back(openOnce());
-    std::sort(later.begin(), later.end());
-    openings.laterMs = later[later.size() / 2];
+        ratios.push_back(later.back() / floors.back());
+    }
+    openings.laterMs = median(later);
+    openings.floorMs = median(floors);
+    openings.laterRatio = median(ratios);
     AppPaths::setProgramFolder(previous);
     return openings;
 }

@@ -8,6 +8,7 @@
 #include "db/DeliveredDatabase.h"
 #include "tithes/TitheRow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -270,17 +271,25 @@ void writeTithe(Connection &db, std::mt19937 &random, const QDate &day, const QS
     tithes::appendTithe(db, tithes::titheRowFor(account, day, tither, Money::fromCentavos(centavos), origem));
     db.execute(QStringLiteral("INSERT INTO BenchDizimos VALUES (?, ?, ?)"), {isoDate(day), origem, centavos});
 }
-}
 
-SyntheticChurch generateSyntheticChurch(const QString &path, int years, int lastYear)
+// What a church of these years holds; the writing below follows it.
+SyntheticChurch shapeOf(int years, int lastYear)
 {
-    QFile::remove(path);
-    createDeliveredDatabase(path, QStringLiteral("ADMIN"), QStringLiteral("bench"));
     SyntheticChurch church;
     church.years = years;
     church.firstYear = lastYear - years + 1;
     church.openingDate = QDate(church.firstYear, 1, 1).addDays(-1);
     church.lastDay = QDate(lastYear, 12, 31);
+    church.entries = qint64(EntriesPerYear) * years;
+    church.tithes = qint64(TithesPerYear) * years;
+    return church;
+}
+
+SyntheticChurch writeChurch(const QString &path, int years, int lastYear)
+{
+    QFile::remove(path);
+    createDeliveredDatabase(path, QStringLiteral("ADMIN"), QStringLiteral("bench"));
+    const SyntheticChurch church = shapeOf(years, lastYear);
 
     Connection db;
     db.open(path);
@@ -302,11 +311,26 @@ SyntheticChurch generateSyntheticChurch(const QString &path, int years, int last
         writeBudget(db, random, year);
         writeStipends(db, year);
         writeAccessLog(db, year);
-        church.entries += EntriesPerYear;
-        church.tithes += TithesPerYear;
     }
     indexFloorTables(db);
     db.commit();
     db.close();
     return church;
+}
+} // namespace
+
+SyntheticChurch generateSyntheticChurch(const QString &path, int years, int lastYear, const QString &cacheFolder)
+{
+    if (cacheFolder.isEmpty())
+        return writeChurch(path, years, lastYear);
+    const QString cached = QDir(cacheFolder).filePath(QStringLiteral("church-%1-%2.db").arg(years).arg(lastYear));
+    if (!QFile::exists(cached)) {
+        QDir().mkpath(cacheFolder);
+        writeChurch(cached + QStringLiteral(".part"), years, lastYear);
+        QFile::rename(cached + QStringLiteral(".part"), cached);
+    }
+    QFile::remove(path);
+    QFile::copy(cached, path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return shapeOf(years, lastYear);
 }

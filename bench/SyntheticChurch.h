@@ -19,5 +19,8 @@ struct SyntheticChurch {
     QDate lastDay;     // 31 December of the last year
 };
 
-// Writes the database at `path` (replacing it) and returns what it holds.
-SyntheticChurch generateSyntheticChurch(const QString &path, int years, int lastYear);
+// Writes the database at `path` (replacing it) and returns what it holds. With a cache folder, a
+// church of these years written there by an earlier run is copied instead (the writing is
+// deterministic), and one written now is kept there for the next run.
+SyntheticChurch generateSyntheticChurch(const QString &path, int years, int lastYear,
+                                        const QString &cacheFolder = QString());

@@ -1,11 +1,12 @@
-// Times the lists on years of data, against the floor: the same query's rows read into a plain
-// vector in the same run. The access-log viewer (the real window, shown offscreen): its fill by a
+// Times the lists on years of data, against a plain floor timed in the same run: the same query's
+// rows read through the plain SQLite C API, every column copied out as text (PlainFloor.h). The access-log viewer (the real window, shown offscreen): its fill by a
 // date change with the first sort by "DATA", the reload after a date change, and a sort by each
 // shown column; the cash book's month list (the real window's list): the month's rows read, added
 // and sorted. Every step is timed up to the point the list has laid out its rows.
 //
 //   list_bench [rows ...] [--runs N]
 #include "BenchFloor.h"
+#include "PlainFloor.h"
 
 #include "cashbook/CashBookLists.h"
 #include "cashbook/USRLivro_Caixa.h"
@@ -100,27 +101,17 @@ void writeDatabase(const QString &path, int rows)
 // The floor of the access list: the viewer's query for every access of the period.
 double accessFloor(const QDate &from, const QDate &to)
 {
-    return timed([&] {
-        ConnectDB();
-        const Rows rows = GlobalConnection().query(
-            QStringLiteral("SELECT Codigo, Dia, Hora, \"movimentação\", Formulario, Quem FROM TBAcessos "
-                           "WHERE Dia BETWEEN ? AND ? ORDER BY Dia DESC, Codigo DESC"),
-            {from, to});
-        FechaDB();
-    });
+    return timedPlainReads(AppPaths::databasePath(),
+                           {{QStringLiteral("SELECT Codigo, Dia, Hora, \"movimentação\", Formulario, Quem FROM TBAcessos "
+                                            "WHERE Dia BETWEEN ? AND ? ORDER BY Dia DESC, Codigo DESC"),
+                             {from, to}}});
 }
 
-// The floor of the month list: the query of the month's entries.
+// The floor of the month list: the month's entries and grouped tithes.
 double monthFloor()
 {
-    return timed([] {
-        ConnectDB();
-        const Rows rows = GlobalConnection().query(
-            QStringLiteral("SELECT Codigo, ano, mes, Data, conta, Historico, valor, tipo, subconta, Classificacao, "
-                           "origem FROM TBCaixa WHERE mes = ? AND ano = ? ORDER BY Codigo"),
-            {NomeMes(MonthDay.month()), QString::number(MonthDay.year())});
-        FechaDB();
-    });
+    return timedPlainReads(AppPaths::databasePath(),
+                           monthListReads(NomeMes(MonthDay.month()), QString::number(MonthDay.year())));
 }
 
 struct Figures {
@@ -235,7 +226,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("Lists, median of %d runs (ms); floor = the same query's rows read into a plain vector\n",
+    std::printf("Lists, median of %d runs (ms); floor = the same query's rows read through the plain SQLite C API, "
+                "amounts parsed in C, every column copied out\n",
                 options.runs);
     std::printf("%7s | %7s %7s %8s %8s %8s %8s %-9s | %7s %8s | %7s %7s %7s %7s | %6s\n", "rows", "floor", "read", "fill",
                 "fill+srt", "reload", "sort", "(column)", "floor", "month", "fill+s", "reload", "sort", "month",
@@ -244,7 +236,7 @@ int main(int argc, char **argv)
     for (const Figures &f : all) {
         const double fillRatio = f.fillSorted / f.accessFloor, reloadRatio = f.reload / f.accessFloor,
                      sortRatio = f.sortWorst / f.accessFloor, monthRatio = f.month / f.monthFloor;
-        withinTarget = withinTarget && fillRatio <= 3.0 && sortRatio <= 3.0;
+        withinTarget = withinTarget && fillRatio <= 3.0 && sortRatio <= 3.0 && monthRatio <= 3.0;
         std::printf("%7d | %7.1f %7.1f %8.1f %8.1f %8.1f %8.1f %-9s | %7.1f %8.1f | %6.2fx %6.2fx %6.2fx %6.2fx | %6.1f\n",
                     f.rows, f.accessFloor, f.read, f.fill, f.fillSorted, f.reload, f.sortWorst,
                     qPrintable(f.sortWorstColumn), f.monthFloor, f.month, fillRatio, reloadRatio, sortRatio,
@@ -252,7 +244,7 @@ int main(int argc, char **argv)
     }
     std::printf("(access-log viewer: read = its rows read and written as the list shows them, no list; fill+srt = a date change then the first sort by DATA; sort = the slowest click "
                 "on a shown column; peakMB = the process's peak resident size so far; targets at every size: "
-                "fill with its first sort <= 3x, a later sort <= 3x: %s)\n",
+                "fill with its first sort, a later sort and the month list <= 3x their floors: %s)\n",
                 withinTarget ? "met" : "NOT met");
     return 0;
 }

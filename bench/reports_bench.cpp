@@ -1,11 +1,14 @@
-// Times the reports on a synthetic church of 1 and 10 years against the cash book's floor: the three
-// financial statements of one month, the budget execution and the presbytery statistics of the last
-// year, each computed alone and printed (the report table filled and paginated), and every report as
-// the user makes it, from the press of its button in its window to its viewer open (the page model
-// built and its first page drawn).
+// Times the reports on a synthetic church of 1 and 10 years, each against its own floor timed in the
+// same run: the rows that report needs read on the program's tables through the plain SQLite C API,
+// amounts parsed in C and summed in the query where the report shows sums (PlainFloor.h). Timed: the
+// three financial statements of one month, the budget execution and the presbytery statistics of the
+// last year, each computed alone and printed (the report table filled and paginated), and every
+// report as the user makes it, from the press of its button in its window to its viewer open (the
+// page model built and its first page drawn).
 //
-//   reports_bench [years ...] [--runs N]
+//   reports_bench [years ...] [--runs N] [--cache DIR]
 #include "BenchFloor.h"
+#include "PlainFloor.h"
 #include "SyntheticChurch.h"
 
 #include "app/ModuleWindows.h"
@@ -84,7 +87,8 @@ DadosEstatisticas statistics(const QString &ano)
 struct Step {
     const char *name;
     std::function<void()> run;
-    std::vector<double> ms, ratios;
+    PlainReads floor;
+    std::vector<double> ms, floorMs, ratios;
 };
 
 // What the user does in a window before pressing a report's button.
@@ -139,37 +143,158 @@ struct Press {
     const char *name;
     const char *module;
     const char *button;
-    Pick pick = {};
+    Pick pick;
+    PlainReads floor;
 };
 
-std::vector<Press> presses()
+// The floors: the rows each report needs, on the indexes the schema has.
+struct Floors {
+    QDate opening;   // the opening-balance date
+    QDate today;     // 15 June of the last year, where the windows open
+    QString ano;     // the last year
+    Month month;     // June of the last year
+
+    QVariantList yearDays(int yearsAfter = 0) const
+    {
+        const int y = ano.toInt() + yearsAfter;
+        return {QDate(y, 1, 1), QDate(y + 1, 1, 1)};
+    }
+
+    // The amounts of `table`'s rows that `where` selects, summed by the exact texts of `columns`.
+    static PlainRead sums(const char *table, const char *columns, const char *where, const QVariantList &params)
+    {
+        const QString c = QString::fromLatin1(columns);
+        QString grouped = c;
+        grouped.replace(QStringLiteral(","), QStringLiteral(" COLLATE BINARY,"));
+        return {QStringLiteral("SELECT %1, SUM(CENTAVOS(valor)) FROM %2 WHERE %3 GROUP BY %4 COLLATE BINARY")
+                    .arg(c, QString::fromUtf8(table), QString::fromLatin1(where), grouped),
+                params};
+    }
+
+    static PlainRead all(const char *table, const char *where = nullptr, const QVariantList &params = {})
+    {
+        return {QStringLiteral("SELECT * FROM \"%1\"%2")
+                    .arg(QString::fromUtf8(table),
+                         where ? QStringLiteral(" WHERE ") + QString::fromUtf8(where) : QString()),
+                params};
+    }
+
+    // A statement: its rows' sums by account (or class) and the balance before its first day.
+    PlainReads statement(const char *by, const char *where, const QVariantList &params, const QDate &firstDay) const
+    {
+        PlainReads reads = {sums("TBCaixa", (QByteArray(by) + ", tipo").constData(), where, params),
+                            sums("TBDizimos", by, where, params)};
+        return reads += balanceReads(opening, firstDay.addDays(-1));
+    }
+    PlainReads trial(const char *by) const
+    {
+        return statement(by, "mes = ? AND ano = ?", {month.mes, month.ano}, month.inicio);
+    }
+    PlainReads annual(const char *by) const
+    {
+        return statement(by, "Data >= ? AND Data < ?", yearDays(), QDate(ano.toInt(), 1, 1));
+    }
+    PlainReads cashBook() const
+    {
+        const QVariantList days = {month.inicio, month.final_.addDays(1)};
+        PlainReads reads = {
+            {QStringLiteral("SELECT Data, conta, Historico, CENTAVOS(valor), tipo, origem FROM TBCaixa "
+                            "WHERE Data >= ? AND Data < ? ORDER BY Data, Codigo"),
+             days},
+            sums("TBDizimos", "Data, origem, conta", "Data >= ? AND Data < ?", days),
+            sums("TBCaixa", "tipo, origem", "Data >= ? AND Data < ?", days),
+        };
+        return reads += balanceReads(opening, month.inicio.addDays(-1));
+    }
+    PlainReads tithes(bool wholeYear) const
+    {
+        const QString sql = QStringLiteral("SELECT Data, Dizimista, conta, ID, CENTAVOS(valor) FROM TBDizimos "
+                                           "WHERE congregacao = ? AND ano = ?");
+        if (wholeYear)
+            return {{sql, {QStringLiteral("SEDE"), ano}}};
+        return {{sql + QStringLiteral(" AND mes = ?"), {QStringLiteral("SEDE"), ano, month.mes}}};
+    }
+    PlainReads certificate() const
+    {
+        return {{QStringLiteral("SELECT mes, ID, contagem, CENTAVOS(valor) FROM TBDizimos WHERE ano = ? AND Dizimista = ?"),
+                 {ano, QStringLiteral("DIZIMISTA 001")}}};
+    }
+    PlainReads deacons() const
+    {
+        return {{QStringLiteral("SELECT Dizimista, CENTAVOS(valor), ID FROM TBDizimos WHERE Data >= ? AND Data < ? "
+                                "AND congregacao = ? ORDER BY Dizimista, Codigo"),
+                 {today, today.addDays(1), QStringLiteral("SEDE")}}};
+    }
+    PlainReads accesses() const
+    {
+        return {{QStringLiteral("SELECT Codigo, Dia, Hora, \"movimentação\", Formulario, Quem FROM TBAcessos "
+                                "WHERE Dia BETWEEN ? AND ? ORDER BY Dia, Codigo"),
+                 {QDate(today.year(), 1, 1), today}}};
+    }
+    PlainReads budget() const
+    {
+        return {{QStringLiteral("SELECT *, CENTAVOS(valor) FROM TBOrcamento WHERE ano = ?"), {ano}}};
+    }
+    PlainReads execution(const char *by) const
+    {
+        PlainReads reads = budget();
+        reads.push_back(sums("TBCaixa", (QByteArray(by) + ", tipo").constData(), "Data >= ? AND Data < ?", yearDays()));
+        reads.push_back(sums("TBDizimos", by, "Data >= ? AND Data < ?", yearDays()));
+        return reads;
+    }
+    PlainReads statistics() const
+    {
+        return {
+            sums("TBCaixa", "conta, tipo, Classificacao", "Data >= ? AND Data < ?", yearDays()),
+            sums("TBDizimos", "ID", "Data >= ? AND Data < ?", yearDays()),
+            {QStringLiteral("SELECT conta, tipo, Classificacao, ID, CENTAVOS(valor) FROM TBOrcamento WHERE ano IN (?, ?)"),
+             {ano, QString::number(ano.toInt() + 1)}},
+            all("TBIgreja"),
+        };
+    }
+    PlainReads stipend() const
+    {
+        return {all("TBSustento", "mes = ? AND ano = ? AND Pastor = ?",
+                    {month.mes, month.ano, QString::fromUtf8(SyntheticPastor)})};
+    }
+};
+
+std::vector<Press> presses(const Floors &f)
 {
+    const QVariantList sede = {QStringLiteral("SEDE")};
     return {
-        {"balancete por conta", "relatórios", "CMBalancete", checked("OptionConta")},
-        {"balancete por enquadramento", "relatórios", "CMBalancete", checked("OptionEnqu")},
-        {"balanço anual por conta", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionConta"))},
-        {"balanço anual por enquadramento", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionEnqu"))},
-        {"livro caixa do mês", "relatórios", "CmCaixa"},
-        {"dízimos do mês", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizMensal"))},
-        {"dízimos do ano", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizAnual"))},
-        {"certificado de dizimista", "relatórios", "CMFidelidade", typed("CBNome", "DIZIMISTA 001")},
-        {"lista de contas", "conta", "Imprimir"},
-        {"lista de congregações", "congregação", "Imprimir"},
-        {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE")},
-        {"orçamento em branco", "orçamento", "Imprimir"},
-        {"lista de bolsistas", "Bolsistas", "Imprimir", typed("CBLocal", "SEDE")},
-        {"lista de pastores", "pastores", "Imprimir"},
-        {"lista de evangelistas", "Evangelistas", "Imprimir"},
-        {"lista de funcionários", "funcionarios", "Imprimir"},
-        {"folha dos diáconos", "dizimos", "ok", typed("CBCongregação", "SEDE")},
+        {"balancete por conta", "relatórios", "CMBalancete", checked("OptionConta"), f.trial("conta")},
+        {"balancete por enquadramento", "relatórios", "CMBalancete", checked("OptionEnqu"), f.trial("Classificacao")},
+        {"balanço anual por conta", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionConta")),
+         f.annual("conta")},
+        {"balanço anual por enquadramento", "relatórios", "VerBalanco",
+         both(clicked("CMBalancoAnual"), checked("OptionEnqu")), f.annual("Classificacao")},
+        {"livro caixa do mês", "relatórios", "CmCaixa", {}, f.cashBook()},
+        {"dízimos do mês", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizMensal")),
+         f.tithes(false)},
+        {"dízimos do ano", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizAnual")),
+         f.tithes(true)},
+        {"certificado de dizimista", "relatórios", "CMFidelidade", typed("CBNome", "DIZIMISTA 001"), f.certificate()},
+        {"lista de contas", "conta", "Imprimir", {}, {Floors::all("TBContas")}},
+        {"lista de congregações", "congregação", "Imprimir", {}, {Floors::all("TBCongregação")}},
+        {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE"),
+         {Floors::all("TBDizimistas", "congregacao = ?", sede)}},
+        {"orçamento em branco", "orçamento", "Imprimir", {}, {Floors::all("TBContas")}},
+        {"lista de bolsistas", "Bolsistas", "Imprimir", typed("CBLocal", "SEDE"),
+         {Floors::all("TBBolsista", "congregacao = ?", sede)}},
+        {"lista de pastores", "pastores", "Imprimir", {}, {Floors::all("TBPastores")}},
+        {"lista de evangelistas", "Evangelistas", "Imprimir", {}, {Floors::all("TBEvangelistas")}},
+        {"lista de funcionários", "funcionarios", "Imprimir", {}, {Floors::all("TBFuncionarios")}},
+        {"folha dos diáconos", "dizimos", "ok", typed("CBCongregação", "SEDE"), f.deacons()},
         {"relatório de acessos do ano", "RelAcessos", "imprimiracessos",
-         both(fromNewYear("DTPDataInicial"), clicked("filtro"))},
-        {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta")},
-        {"orçamento anual por enquadramento", "relatórios", "CmOrçamento", checked("OptionEnqu")},
-        {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta")},
-        {"execução orçamentária por enquadramento", "relatórios", "CMExecucao", checked("OptionEnqu")},
-        {"estatísticas ao presbitério", "relatórios", "CMPresbiterio"},
-        {"sustento pastoral do mês", "relatórios", "CMSustento", typed("CBPastor", SyntheticPastor)},
+         both(fromNewYear("DTPDataInicial"), clicked("filtro")), f.accesses()},
+        {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta"), f.budget()},
+        {"orçamento anual por enquadramento", "relatórios", "CmOrçamento", checked("OptionEnqu"), f.budget()},
+        {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta"), f.execution("conta")},
+        {"execução orçamentária por enquadramento", "relatórios", "CMExecucao", checked("OptionEnqu"),
+         f.execution("Classificacao")},
+        {"estatísticas ao presbitério", "relatórios", "CMPresbiterio", {}, f.statistics()},
+        {"sustento pastoral do mês", "relatórios", "CMSustento", typed("CBPastor", SyntheticPastor), f.stipend()},
     };
 }
 
@@ -188,18 +313,20 @@ double timedPress(QDialog &window, const Press &press, ScriptedPlatform &scripte
     return ms;
 }
 
-void printLine(const char *name, const std::vector<double> &ms, const std::vector<double> &ratios)
+// A line of the table: the floor, the figure and the median of the ratios within each run.
+void printLine(const char *name, const std::vector<double> &floorMs, const std::vector<double> &ms,
+               const std::vector<double> &ratios)
 {
-    std::printf("  %s %9.2f ms %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(40)), median(ms),
-                median(ratios));
+    std::printf("  %s %9.2f %9.2f %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(40)), median(floorMs),
+                median(ms), median(ratios));
 }
 
-bool runOne(int years, int runs, ScriptedPlatform &scripted)
+bool runOne(int years, int runs, const QString &cache, ScriptedPlatform &scripted)
 {
     QTemporaryDir folder;
     AppPaths::setProgramFolder(folder.path());
     std::fprintf(stderr, "generating %d year(s)...\n", years);
-    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025);
+    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025, cache);
     ConnectDB();
     ensureCashBookIndexes(GlobalConnection());
     FechaDB();
@@ -245,24 +372,31 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
         return false;
     }
 
+    const Floors floors{church.openingDate, QDate(church.lastDay.year(), 6, 15), lastYear, m};
+    const PlainReads monthSheet =
+        floors.statement("conta", "Data >= ? AND Data < ?", {m.inicio, m.final_.addDays(1)}, m.inicio);
+    const QString path = AppPaths::databasePath();
     Step steps[] = {
-        {"trial", [&] { trialRows(m); }, {}, {}},
-        {"balance", [&] { balanceRows(m); }, {}, {}},
-        {"cash", [&] { cashRows(m); }, {}, {}},
+        {"trial", [&] { trialRows(m); }, floors.trial("conta"), {}, {}, {}},
+        {"balance", [&] { balanceRows(m); }, monthSheet, {}, {}, {}},
+        {"cash", [&] { cashRows(m); }, floors.cashBook(), {}, {}, {}},
         {"trial+print",
-         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), trialRows(m), reports::DRBalancetes()); }, {}, {}},
+         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), trialRows(m), reports::DRBalancetes()); },
+         floors.trial("conta"), {}, {}, {}},
         {"balance+print",
-         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), balanceRows(m), reports::DRBalancetes()); }, {}, {}},
+         [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), balanceRows(m), reports::DRBalancetes()); },
+         monthSheet, {}, {}, {}},
         {"cash+print",
          [&] {
              ReportFillAndShow(QStringLiteral("TBRelCaixa"), cashRows(m), reports::ARCaixa(),
                                ReportSource::query(reports::ARCaixaQuery()));
          },
-         {}, {}},
-        {"execution", [&] { executionRows(lastYear); }, {}, {}},
+         floors.cashBook(), {}, {}, {}},
+        {"execution", [&] { executionRows(lastYear); }, floors.execution("conta"), {}, {}, {}},
         {"execution+print",
-         [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); }, {}, {}},
-        {"statistics", [&] { statistics(lastYear); }, {}, {}},
+         [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); },
+         floors.execution("conta"), {}, {}, {}},
+        {"statistics", [&] { statistics(lastYear); }, floors.statistics(), {}, {}, {}},
         {"statistics+print",
          [&] {
              ReportFillAndShow(QStringLiteral("TBRelEstatisticas"),
@@ -270,11 +404,11 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
                                reports::AREstatistica(),
                                ReportSource::query(QStringLiteral("SELECT * FROM TBRelEstatisticas")));
          },
-         {}, {}},
+         floors.statistics(), {}, {}, {}},
     };
 
     scripted.fixedNow = QDateTime(QDate(church.lastDay.year(), 6, 15), QTime(10, 0));
-    const std::vector<Press> reports = presses();
+    const std::vector<Press> reports = presses(floors);
     QMap<QString, std::shared_ptr<QDialog>> windows;
     for (const Press &p : reports) {
         const QString module = QString::fromUtf8(p.module);
@@ -283,29 +417,27 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
     }
 
     struct Timings {
-        std::vector<double> ms, ratios;
+        std::vector<double> ms, floorMs, ratios;
     };
     std::vector<Timings> pressTimes(reports.size());
-    std::vector<double> floors;
     bool everyViewer = true;
+    // Each figure follows its own floor, so a busy machine slows both alike.
     for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        floorBalances(floorDb, church.openingDate, church.lastDay);
-        const double floorMs = msSince(timer);
-        if (run > 0)
-            floors.push_back(floorMs);
         for (Step &s : steps) {
-            timer.restart();
+            const double floorMs = timedPlainReads(path, s.floor);
+            QElapsedTimer timer;
+            timer.start();
             s.run();
             const double ms = msSince(timer);
             if (run == 0)
                 continue; // warm-up
             s.ms.push_back(ms);
+            s.floorMs.push_back(floorMs);
             s.ratios.push_back(ms / floorMs);
         }
         for (size_t i = 0; i < reports.size(); ++i) {
             const Press &p = reports[i];
+            const double floorMs = timedPlainReads(path, p.floor);
             const qsizetype boxesBefore = scripted.boxes.size();
             const double ms = timedPress(*windows.value(QString::fromUtf8(p.module)), p, scripted);
             if (ms < 0) {
@@ -318,6 +450,7 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
             if (run == 0)
                 continue;
             pressTimes[i].ms.push_back(ms);
+            pressTimes[i].floorMs.push_back(floorMs);
             pressTimes[i].ratios.push_back(ms / floorMs);
         }
     }
@@ -331,19 +464,19 @@ bool runOne(int years, int runs, ScriptedPlatform &scripted)
     std::printf("%d year(s): %lld entries, %lld tithes; month %s/%s: %lld report lines in the cash-book report\n", years,
                 (long long)church.entries, (long long)church.tithes, qPrintable(m.mes), qPrintable(m.ano),
                 (long long)cash->rows.size());
-    std::printf("  %s %9.2f ms\n", qPrintable(QStringLiteral("floor").leftJustified(40)), median(floors));
+    std::printf("  %s %9s %9s %9s\n", qPrintable(QStringLiteral("(ms)").leftJustified(40)), "floor", "figure",
+                "ratio");
+    for (Step &s : steps)
+        printLine(s.name, s.floorMs, s.ms, s.ratios);
+    std::printf("  from the button to the viewer:\n");
     bool withinTarget = true;
-    for (Step &s : steps) {
-        if (QByteArray(s.name).indexOf('+') < 0 && years >= 10)
-            withinTarget = withinTarget && median(s.ratios) <= 3.0;
-        printLine(s.name, s.ms, s.ratios);
+    for (size_t i = 0; i < reports.size(); ++i) {
+        withinTarget = withinTarget && median(pressTimes[i].ratios) <= 2.0;
+        printLine(reports[i].name, pressTimes[i].floorMs, pressTimes[i].ms, pressTimes[i].ratios);
     }
     if (years >= 10)
-        std::printf("  (target: each statement of one month, the year's execution and statistics <= 3x the floor at 10 years: %s)\n",
+        std::printf("  (target: every report from its button to its viewer <= 2x its floor at 10 years: %s)\n",
                     withinTarget ? "met" : "NOT met");
-    std::printf("  from the button to the viewer:\n");
-    for (size_t i = 0; i < reports.size(); ++i)
-        printLine(reports[i].name, pressTimes[i].ms, pressTimes[i].ratios);
     return true;
 }
 
@@ -364,11 +497,11 @@ int main(int argc, char **argv)
     ScriptedPlatform scripted;
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 9);
-    std::printf("Reports on the synthetic church, median of %d interleaved runs; ratio to the floor (the cash "
-                "book's balances by one plain SQLite query over integer centavos, every row)\n",
+    std::printf("Reports on the synthetic church, median of %d interleaved runs; each figure beside its floor (the "
+                "rows it needs read through the plain SQLite C API, amounts parsed in C) and the median ratio\n",
                 options.runs);
     for (const int years : options.sizes)
-        if (!runOne(years, options.runs, scripted))
+        if (!runOne(years, options.runs, options.cache, scripted))
             return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cashbook/CashBookBalances.h"
 #include "cashbook/CashBookDates.h"
 #include "common/AppError.h"
+#include "common/Calendar.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
 
@@ -41,35 +42,66 @@ void addOpening(Connection &db, CashBookSums &sums)
     sums.openingBank = centavosOf(opening.first(), QStringLiteral("bank"));
 }
 
-void addEntries(Connection &db, const BalanceScope &scope, CashBookSums &sums)
+// The amounts read per group: every row's as "centavos"; with a split day, those of the rows dated
+// before it as "before" and the others' as "centavos", in the same pass.
+QString amounts(const std::optional<QDate> &split)
 {
-    const Rows groups =
-        db.query(scoped(QStringLiteral("SELECT tipo, origem, SUM(CENTAVOS(valor)) AS centavos FROM TBCaixa"),
-                        QStringLiteral("tipo COLLATE BINARY, origem COLLATE BINARY"), scope),
-                 scopeParams(scope));
+    return split ? QStringLiteral("SUM(CASE WHEN Data < ? THEN CENTAVOS(valor) END) AS before, "
+                                  "SUM(CASE WHEN Data >= ? THEN CENTAVOS(valor) END) AS centavos")
+                 : QStringLiteral("SUM(CENTAVOS(valor)) AS centavos");
+}
+
+QVariantList params(const BalanceScope &scope, const std::optional<QDate> &split)
+{
+    QVariantList params;
+    if (split)
+        params << isoDate(*split) << isoDate(*split);
+    return params + scopeParams(scope);
+}
+
+// Each group's amounts added to `sums`, and its rows before the split day to `before`.
+template <typename Add>
+void addGroups(const Rows &groups, CashBookSums &sums, CashBookSums *before, Add add)
+{
     for (const Row &group : groups) {
-        const Money amount = centavosOf(group, QStringLiteral("centavos"));
-        const QString tipo = group[QStringLiteral("tipo")];
-        const bool cash = sameName(group[QStringLiteral("origem")], Dinheiro);
-        const bool bank = sameName(group[QStringLiteral("origem")], Banco);
-        if (sameName(tipo, QStringLiteral("C"))) {
-            sums.entradasCaixa += amount;
-            if (cash)
-                sums.creditoDinheiroCaixa += amount;
-            if (bank)
-                sums.creditoBancoCaixa += amount;
-        } else if (sameName(tipo, QStringLiteral("D"))) {
-            sums.saidasCaixa += amount;
-            if (cash)
-                sums.debitoDinheiroCaixa += amount;
-            if (bank)
-                sums.debitoBancoCaixa += amount;
-        } else if (sameName(tipo, QStringLiteral("DEP")) && cash) {
-            sums.depositoDinheiroBanco += amount;
-        } else if (sameName(tipo, QStringLiteral("SAQ")) && bank) {
-            sums.saqueDinheiroBanco += amount;
-        }
+        add(group, centavosOf(group, QStringLiteral("centavos")), sums);
+        if (before)
+            add(group, centavosOf(group, QStringLiteral("before")), *before);
     }
+}
+
+void addEntry(const Row &group, const Money &amount, CashBookSums &sums)
+{
+    const QString tipo = group[QStringLiteral("tipo")];
+    const bool cash = sameName(group[QStringLiteral("origem")], Dinheiro);
+    const bool bank = sameName(group[QStringLiteral("origem")], Banco);
+    if (sameName(tipo, QStringLiteral("C"))) {
+        sums.entradasCaixa += amount;
+        if (cash)
+            sums.creditoDinheiroCaixa += amount;
+        if (bank)
+            sums.creditoBancoCaixa += amount;
+    } else if (sameName(tipo, QStringLiteral("D"))) {
+        sums.saidasCaixa += amount;
+        if (cash)
+            sums.debitoDinheiroCaixa += amount;
+        if (bank)
+            sums.debitoBancoCaixa += amount;
+    } else if (sameName(tipo, QStringLiteral("DEP")) && cash) {
+        sums.depositoDinheiroBanco += amount;
+    } else if (sameName(tipo, QStringLiteral("SAQ")) && bank) {
+        sums.saqueDinheiroBanco += amount;
+    }
+}
+
+void addEntries(Connection &db, const BalanceScope &scope, const std::optional<QDate> &split, CashBookSums &sums,
+                CashBookSums *before)
+{
+    const Rows groups = db.query(scoped(QStringLiteral("SELECT tipo, origem, ") + amounts(split)
+                                            + QStringLiteral(" FROM TBCaixa"),
+                                        QStringLiteral("tipo COLLATE BINARY, origem COLLATE BINARY"), scope),
+                                 params(scope, split));
+    addGroups(groups, sums, before, addEntry);
 }
 
 constexpr int Overflow = 6; // the number the old arithmetic reported
@@ -88,20 +120,23 @@ Money combined(std::initializer_list<Money> added, std::initializer_list<Money> 
     return Money::fromCentavos(qint64(centavos));
 }
 
-void addTithes(Connection &db, const BalanceScope &scope, CashBookSums &sums)
+void addTithe(const Row &group, const Money &amount, CashBookSums &sums)
 {
-    const Rows groups =
-        db.query(scoped(QStringLiteral("SELECT origem, SUM(CENTAVOS(valor)) AS centavos FROM TBDizimos"),
-                        QStringLiteral("origem COLLATE BINARY"), scope),
-                 scopeParams(scope));
-    for (const Row &group : groups) {
-        const Money amount = centavosOf(group, QStringLiteral("centavos"));
-        sums.dizimosTodos = combined({sums.dizimosTodos, amount}, {});
-        if (sameName(group[QStringLiteral("origem")], Dinheiro))
-            sums.creditoDinheiroDizimos += amount;
-        else if (sameName(group[QStringLiteral("origem")], Banco))
-            sums.creditoBancoDizimos += amount;
-    }
+    sums.dizimosTodos = combined({sums.dizimosTodos, amount}, {});
+    if (sameName(group[QStringLiteral("origem")], Dinheiro))
+        sums.creditoDinheiroDizimos += amount;
+    else if (sameName(group[QStringLiteral("origem")], Banco))
+        sums.creditoBancoDizimos += amount;
+}
+
+void addTithes(Connection &db, const BalanceScope &scope, const std::optional<QDate> &split, CashBookSums &sums,
+               CashBookSums *before)
+{
+    const Rows groups = db.query(scoped(QStringLiteral("SELECT origem, ") + amounts(split)
+                                            + QStringLiteral(" FROM TBDizimos"),
+                                        QStringLiteral("origem COLLATE BINARY"), scope),
+                                 params(scope, split));
+    addGroups(groups, sums, before, addTithe);
 }
 }
 
@@ -125,8 +160,20 @@ CashBookSums cashBookSums(Connection &db, const BalanceScope &scope)
     addOpening(db, sums);
     if (scope.holdsNoDay())
         return sums;
-    addEntries(db, scope, sums);
-    addTithes(db, scope, sums);
+    addEntries(db, scope, std::nullopt, sums, nullptr);
+    addTithes(db, scope, std::nullopt, sums, nullptr);
+    return sums;
+}
+
+SplitSums cashBookSumsAround(Connection &db, const BalanceScope &scope, const QDate &split)
+{
+    SplitSums sums;
+    addOpening(db, sums.before);
+    sums.from = sums.before;
+    if (scope.holdsNoDay())
+        return sums;
+    addEntries(db, scope, split, sums.from, &sums.before);
+    addTithes(db, scope, split, sums.from, &sums.before);
     return sums;
 }
 

@@ -53,6 +53,12 @@ struct CashBookBalances {
 };
 
 CashBookSums cashBookSums(Connection &db, const BalanceScope &scope);
+// The sums of the rows of `scope` dated before `split` and of those dated from it, read in one pass
+// over the rows; each carries the opening amounts.
+struct SplitSums {
+    CashBookSums before, from;
+};
+SplitSums cashBookSumsAround(Connection &db, const BalanceScope &scope, const QDate &split);
 // The balance rule: transfers only move money between cash and bank, tithes are receipts of their
 // origin, and the total starts from the stored opening total (never from cash plus bank).
 CashBookBalances balancesFrom(const CashBookSums &sums);

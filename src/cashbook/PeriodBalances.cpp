@@ -3,17 +3,23 @@
 #include "cashbook/CashBookDates.h"
 #include "db/Connection.h"
 
+#include <algorithm>
+
 namespace {
 struct Movements {
     Money entradas, tithes, saidas;
 };
 
+// Where the cash book's balances leave a tithe out (an origin other than cash or bank), the
+// statements still count it.
+Movements movementsOf(const CashBookSums &sums)
+{
+    return {sums.entradasCaixa, sums.dizimosTodos, sums.saidasCaixa};
+}
+
 Movements movementsIn(Connection &db, const BalanceScope &scope)
 {
-    // Where the cash book's balances leave a tithe out (an origin other than cash or bank), the
-    // statements still count it.
-    const CashBookSums sums = cashBookSums(db, scope);
-    return {sums.entradasCaixa, sums.dizimosTodos, sums.saidasCaixa};
+    return movementsOf(cashBookSums(db, scope));
 }
 
 // The opening amount and date of the last TBSaldoInicial row; without a row, zero from the first day.
@@ -59,8 +65,17 @@ Money balanceAtEndOf(Connection &db, const QDate &day)
 PeriodFigures periodFigures(Connection &db, const QDate &from, const QDate &to)
 {
     PeriodFigures f;
-    f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
-    const Movements m = movementsIn(db, BalanceScope::between(from, to));
+    Movements m;
+    if (from > to) {
+        f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
+    } else {
+        // The rows before the period (from the opening date) and the period's are read in one pass.
+        const Opening opening = lastOpening(db);
+        const SplitSums sums =
+            cashBookSumsAround(db, BalanceScope::between(std::min(opening.day, from), to), from);
+        f.saldoAnterior = balanceAfter(opening.amount, movementsOf(sums.before));
+        m = movementsOf(sums.from);
+    }
     f.entradas = balanceAfter({}, {m.entradas, m.tithes, {}});
     f.saidas = m.saidas;
     f.resultado = balanceAfter({}, m);

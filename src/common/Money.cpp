@@ -1,6 +1,8 @@
 #include "common/Money.h"
 #include "common/AppError.h"
+#include "common/AsciiAmount.h"
 
+#include <QLatin1String>
 #include <QStringView>
 
 #include <limits>
@@ -8,19 +10,41 @@
 namespace {
 constexpr qint64 MaxCentavos = std::numeric_limits<qint64>::max() / 100;
 
-bool allDigits(QStringView s)
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t code(QLatin1Char c)
+{
+    return c.unicode();
+}
+
+char16_t code(char c)
+{
+    return char16_t(uchar(c));
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+template <typename View>
+bool allDigits(View s)
 {
     if (s.isEmpty())
         return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
+    for (auto c : s)
+        if (!isDigit(code(c)))
             return false;
     return true;
 }
 
 // The integer part's value: plain digits, or groups of three behind a first group of one to three.
 // Read without building any text, since every sum of the database reads each stored amount.
-std::optional<qint64> integerUnits(QStringView s)
+template <typename View>
+std::optional<qint64> integerUnits(View s)
 {
     if (s.isEmpty())
         return std::nullopt;
@@ -28,36 +52,36 @@ std::optional<qint64> integerUnits(QStringView s)
     qint64 units = 0;
     qsizetype groupLength = 0;
     bool firstGroup = true;
-    for (QChar c : s) {
-        if (c == u'.') {
+    for (auto c : s) {
+        if (code(c) == u'.') {
             if (groupLength == 0 || (firstGroup ? groupLength > 3 : groupLength != 3))
                 return std::nullopt;
             firstGroup = false;
             groupLength = 0;
             continue;
         }
-        if (c < u'0' || c > u'9' || units > MaxCentavos / 10)
+        if (!isDigit(code(c)) || units > MaxCentavos / 10)
             return std::nullopt;
-        units = units * 10 + (c.unicode() - u'0');
+        units = units * 10 + (code(c) - u'0');
         ++groupLength;
     }
     if (grouped && groupLength != 3)
         return std::nullopt;
     return units;
 }
-}
 
-std::optional<Money> Money::parse(const QString &text)
+// The one reading of an amount, over a trimmed text of either kind.
+template <typename View>
+std::optional<Money> parsed(View s)
 {
-    QStringView s = QStringView(text).trimmed();
     bool negative = false;
     if (s.startsWith(u'-')) {
         negative = true;
         s = s.mid(1);
     }
     const qsizetype comma = s.indexOf(u',');
-    const QStringView intPart = comma < 0 ? s : s.left(comma);
-    const QStringView decPart = comma < 0 ? QStringView() : s.mid(comma + 1);
+    const View intPart = comma < 0 ? s : s.left(comma);
+    const View decPart = comma < 0 ? View() : s.mid(comma + 1);
     if (comma >= 0 && !allDigits(decPart))
         return std::nullopt;
     const auto integer = integerUnits(intPart);
@@ -68,14 +92,25 @@ std::optional<Money> Money::parse(const QString &text)
         return std::nullopt;
     qint64 cents = 0;
     if (!decPart.isEmpty()) {
-        cents = (decPart[0].unicode() - u'0') * 10;
+        cents = (code(decPart[0]) - u'0') * 10;
         if (decPart.size() > 1)
-            cents += decPart[1].unicode() - u'0';
-        if (decPart.size() > 2 && decPart[2] >= u'5')
+            cents += code(decPart[1]) - u'0';
+        if (decPart.size() > 2 && code(decPart[2]) >= u'5')
             ++cents; // half a centavo and more rounds away from zero
     }
-    qint64 total = units * 100 + cents;
-    return Money(negative ? -total : total);
+    const qint64 total = units * 100 + cents;
+    return Money::fromCentavos(negative ? -total : total);
+}
+}
+
+std::optional<Money> Money::parse(const QString &text)
+{
+    return parsed(QStringView(text).trimmed());
+}
+
+std::optional<Money> parseAsciiAmount(QLatin1String text)
+{
+    return parsed(text.trimmed());
 }
 
 Money Money::fromText(const QString &text)

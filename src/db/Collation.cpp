@@ -3,17 +3,35 @@
 #include <QChar>
 #include <QList>
 
+#include <array>
+
 namespace {
 // The letter without its accent, case-folded: the primary key of the Portuguese order.
-char32_t baseLetter(char32_t c)
+char32_t decomposedBase(char32_t c)
 {
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + 32 : c;
     const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
     const char32_t first = decomposed.at(0).isHighSurrogate() && decomposed.size() > 1
                                ? QChar::surrogateToUcs4(decomposed[0], decomposed[1])
                                : decomposed.at(0).unicode();
     return QChar::toCaseFolded(first);
+}
+
+// The Latin letters, which every sort key of a Portuguese text is made of, are decomposed once.
+constexpr char32_t LatinEnd = 0x250;
+
+char32_t baseLetter(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c >= LatinEnd)
+        return decomposedBase(c);
+    static const std::array<char32_t, LatinEnd> latin = [] {
+        std::array<char32_t, LatinEnd> bases{};
+        for (char32_t l = 0; l < LatinEnd; ++l)
+            bases[l] = l < 0x80 ? l : decomposedBase(l);
+        return bases;
+    }();
+    return latin[c];
 }
 
 QList<char32_t> folded(const QString &s)

@@ -2,6 +2,7 @@
 #include "db/Collation.h"
 #include "db/DbError.h"
 #include "db/FaultInjection.h"
+#include "common/AsciiAmount.h"
 #include "common/Money.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <sqlite3.h>
 
 #include <cstring>
-#include <iterator>
 
 namespace {
 int collate(void *, int lenA, const void *a, int lenB, const void *b)
@@ -32,19 +32,14 @@ void centavosFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const int bytes = sqlite3_value_bytes(argv[0]);
-    // Every sum reads each stored amount: a short ASCII text (every amount the program writes) is
-    // widened on the stack, since ASCII reads the same in UTF-8 and UTF-16.
-    char16_t wide[32];
-    bool ascii = bytes <= int(std::size(wide));
-    for (int i = 0; ascii && i < bytes; ++i) {
+    // Every sum reads each stored amount: ASCII text (every amount the program writes) is read as it
+    // is stored, since ASCII reads the same in UTF-8 and Latin-1.
+    bool ascii = true;
+    for (int i = 0; ascii && i < bytes; ++i)
         ascii = static_cast<unsigned char>(text[i]) < 0x80;
-        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
-    }
-    const QString s = ascii ? QString::fromRawData(reinterpret_cast<const QChar *>(wide), bytes)
-                            : QString::fromUtf8(text, bytes);
-    const auto money = Money::parse(s);
+    const auto money = ascii ? parseAsciiAmount(QLatin1String(text, bytes)) : Money::parse(QString::fromUtf8(text, bytes));
     if (!money) {
-        const QByteArray msg = QStringLiteral("Valor inválido: \"%1\"").arg(s).toUtf8();
+        const QByteArray msg = QStringLiteral("Valor inválido: \"%1\"").arg(QString::fromUtf8(text, bytes)).toUtf8();
         sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
         return;
     }

@@ -68,7 +68,9 @@ TEST_F(SqlFunctionsTest, CentavosReadsEveryStoredFormAsTheMoneyTypeDoes)
     // amount the program writes, and texts that are not amounts.
     const QStringList texts = {"0,00", "1.234,56", "-1,00", "1234,5", "12", " 12,30 ", "12,345", "-0,005",
                                QStringLiteral("\u00A012,00\u00A0"), QString(28, u' ') + "7,25" + QString(8, u' '),
-                               "999.999.999.999,99", "1,2,3", "ABC", QStringLiteral("12,3\u00B9"), "-", ","};
+                               "999.999.999.999,99", "1,2,3", "ABC", QStringLiteral("12,3\u00B9"), "-", ",",
+                               "\t1.234,56\r\n", "1.23,00", "1.2345,00", ".123,00", "12,", "+1,00", "--1,00",
+                               "1 234,00", "0012,50"};
     ConnectDB();
     for (const QString &text : texts) {
         const std::optional<Money> money = Money::parse(text);
