@@ -2,6 +2,8 @@
 #include "app/QtTranslations.h"
 #include "app/UsrLogin.h"
 #include "common/DesktopPlatform.h"
+#include "common/ErrorReport.h"
+#include "common/Platform.h"
 #include "db/AppPaths.h"
 #include "db/DatabaseFiles.h"
 
@@ -13,7 +15,12 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Bressomirel"));
     installQtTranslations();
-    installDeliveredDatabase(AppPaths::deliveredTemplatePath());
+    // The books are in place before the first window reads them; when they cannot be, it does not open.
+    if (!trapErrors(QStringLiteral("Módulo Module1"), QStringLiteral("PreparaBanco"), [](int &line) {
+            line = 10;
+            readyProgramFolder(AppPaths::earlierProgramFolder(), AppPaths::deliveredTemplatePath());
+        }))
+        platform().exitProgram(1);
     UsrLogin login;
     login.show();
     return app.exec();
