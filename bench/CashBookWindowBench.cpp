@@ -3,6 +3,7 @@
 
 #include "cashbook/USRLivro_Caixa.h"
 #include "db/AppPaths.h"
+#include "db/Module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,9 @@ WindowOpenings timeCashBookWindowOpenings(const QString &databasePath, int runs,
     QTemporaryDir folder;
     QFile::copy(databasePath, folder.filePath(QString::fromLatin1(AppPaths::DatabaseFileName)));
     AppPaths::setProgramFolder(folder.path());
+    // The sign-in has opened (and checked) the file before the cash book is ever opened.
+    ConnectDB();
+    FechaDB();
     WindowOpenings openings;
     openings.firstMs = openOnce();
     std::vector<double> later, floors, ratios;

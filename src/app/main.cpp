@@ -3,6 +3,8 @@
 #include "app/QtTranslations.h"
 #include "app/UsrLogin.h"
 #include "common/DesktopPlatform.h"
+#include "common/ErrorReport.h"
+#include "common/Platform.h"
 #include "db/AppPaths.h"
 #include "db/DatabaseFiles.h"
 
@@ -14,7 +16,12 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Bressomirel"));
     installQtTranslations();
-    installDeliveredDatabase(AppPaths::deliveredTemplatePath());
+    // The books are in place before the first window reads them; when they cannot be, it does not open.
+    if (!trapErrors(QStringLiteral("Módulo Module1"), QStringLiteral("PreparaBanco"), [](int &line) {
+            line = 10;
+            readyProgramFolder(AppPaths::earlierProgramFolder(), AppPaths::deliveredTemplatePath());
+        }))
+        platform().exitProgram(1);
     installApplicationServices();
     UsrLogin login;
     login.show();

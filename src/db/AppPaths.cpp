@@ -2,15 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 QString overridden;
+
+QString databaseIn(const QString &folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(AppPaths::DatabaseFileName));
+}
 }
 
 namespace AppPaths {
 QString programFolder()
 {
-    return overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
+    return overridden.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : overridden;
 }
 
 void setProgramFolder(const QString &folder)
@@ -20,17 +26,22 @@ void setProgramFolder(const QString &folder)
 
 QString databasePath()
 {
-    return QDir(programFolder()).filePath(QString::fromLatin1(DatabaseFileName));
+    return databaseIn(programFolder());
 }
 
 QString backupFolder()
 {
-    return QDir(programFolder()).filePath(QStringLiteral("BKP_Dados"));
+    return QDir(programFolder()).filePath(QString::fromLatin1(BackupFolderName));
 }
 
 QString backupDatabasePath()
 {
-    return QDir(backupFolder()).filePath(QString::fromLatin1(DatabaseFileName));
+    return databaseIn(backupFolder());
+}
+
+QString earlierProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
 }
 
 QString deliveredTemplatePath()

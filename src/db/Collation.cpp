@@ -1,7 +1,9 @@
 #include "db/Collation.h"
 
 #include <QChar>
+#include <QLibraryInfo>
 #include <QList>
+#include <QVersionNumber>
 
 #include <array>
 
@@ -135,4 +137,11 @@ QByteArray nameSortKey(const QString &text)
     for (char32_t c : f)
         appendOrdered(key, c);
     return key;
+}
+
+int textOrderVersion()
+{
+    const QVersionNumber qt = QLibraryInfo::version();
+    return CollationOrderVersion << 24 | (qt.majorVersion() & 0xFF) << 16 | (qt.minorVersion() & 0xFF) << 8
+        | (qt.microVersion() & 0xFF);
 }

@@ -13,3 +13,10 @@ inline bool sameName(const QString &a, const QString &b) { return compareNames(a
 QByteArray nameSortKey(const QString &text);
 
 inline constexpr const char *CollationName = "PTBR";
+
+// The order above is part of every file: the indexes on the collation's columns are stored in it.
+// Bump CollationOrderVersion on any change of compareNames; the running Qt's version counts too,
+// since its Unicode data does the case folding and the decomposition.
+inline constexpr int CollationOrderVersion = 1;
+// Both in one number, the version each database records for the order its indexes were built in.
+int textOrderVersion();

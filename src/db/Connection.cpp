@@ -117,9 +117,14 @@ void Connection::create(const QString &path)
     openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+void registerCollation(sqlite3 *db)
+{
+    sqlite3_create_collation_v2(db, CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
+}
+
 void Connection::registerExtensions()
 {
-    sqlite3_create_collation_v2(db_, CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
+    registerCollation(db_);
     sqlite3_create_function_v2(db_, "CENTAVOS", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, centavosFunction,
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db_, "VALORTEXTO", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, valorTextoFunction,

@@ -60,6 +60,10 @@ private:
     int faultVersion_ = 0;
 };
 
+// Registers the collation on a handle of its own (the opening check reads a file apart from the
+// program's connection).
+void registerCollation(sqlite3 *db);
+
 // Values written to the database: QDate as "yyyy-MM-dd", QTime as "HH:mm:ss",
 // QDateTime as "yyyy-MM-dd HH:mm:ss".
 QVariant toStored(const QVariant &v);

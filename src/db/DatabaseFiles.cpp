@@ -1,18 +1,36 @@
 #include "db/DatabaseFiles.h"
 #include "db/AppPaths.h"
+#include "db/OpeningCheck.h"
+#include "common/AppError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-bool copyWithoutReplacing(const QString &source, const QString &target)
+namespace {
+bool programFolderIsEmpty()
+{
+    return !QFileInfo::exists(AppPaths::databasePath()) && !QFileInfo::exists(AppPaths::backupDatabasePath());
+}
+
+void carryOver(const QString &source, const QString &target)
+{
+    if (QFileInfo(source).isFile() && !copyWithoutReplacing(source, target, isIntactDatabase))
+        throw AppError(ErrorNumber::Unexpected,
+                       QStringLiteral("Não foi possível copiar o banco de dados %1 para %2.")
+                           .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target)));
+}
+}
+
+bool copyWithoutReplacing(const QString &source, const QString &target, bool (*accept)(const QString &copy))
 {
     if (QFileInfo::exists(target))
         return false;
     const QString temporary = target + QStringLiteral(".copiando");
     QFile::remove(temporary);
     // rename() refuses an existing target, so a file that appeared meanwhile is kept too.
-    if (!QFile::copy(source, temporary) || !QFile::rename(temporary, target)) {
+    if (!QFile::copy(source, temporary) || QFileInfo(temporary).size() != QFileInfo(source).size()
+        || (accept && !accept(temporary)) || !QFile::rename(temporary, target)) {
         QFile::remove(temporary);
         return false;
     }
@@ -22,10 +40,31 @@ bool copyWithoutReplacing(const QString &source, const QString &target)
 
 void installDeliveredDatabase(const QString &templatePath)
 {
-    if (QFileInfo::exists(AppPaths::databasePath()) || QFileInfo::exists(AppPaths::backupDatabasePath())
-        || !QFileInfo(templatePath).isFile())
+    if (!programFolderIsEmpty() || !QFileInfo(templatePath).isFile())
         return;
     QDir().mkpath(AppPaths::backupFolder());
     copyWithoutReplacing(templatePath, AppPaths::databasePath());
     copyWithoutReplacing(templatePath, AppPaths::backupDatabasePath());
+}
+
+void carryOverEarlierDatabase(const QString &earlierFolder)
+{
+    if (!programFolderIsEmpty())
+        return;
+    const QDir earlier(earlierFolder);
+    const QString database = earlier.filePath(QString::fromLatin1(AppPaths::DatabaseFileName));
+    const QString backup = QDir(earlier.filePath(QString::fromLatin1(AppPaths::BackupFolderName)))
+                               .filePath(QString::fromLatin1(AppPaths::DatabaseFileName));
+    if (!QFileInfo(database).isFile() && !QFileInfo(backup).isFile())
+        return;
+    QDir().mkpath(AppPaths::backupFolder());
+    // The database first: a backup alone would have the user locate the database at the connection.
+    carryOver(database, AppPaths::databasePath());
+    carryOver(backup, AppPaths::backupDatabasePath());
+}
+
+void readyProgramFolder(const QString &earlierFolder, const QString &templatePath)
+{
+    carryOverEarlierDatabase(earlierFolder);
+    installDeliveredDatabase(templatePath);
 }

@@ -1,6 +1,7 @@
 #include "db/DeliveredDatabase.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/OpeningCheck.h"
 #include "common/Password.h"
 #include "common/Rights.h"
 
@@ -44,6 +45,7 @@ void createDeliveredDatabase(const QString &path, const QString &firstUser, cons
     c.execute(QStringLiteral("INSERT INTO TBSenha (%1) VALUES (%2)")
                   .arg(quotedColumns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
               values);
+    recordTextOrder(c);
     c.commit();
     c.close();
 }

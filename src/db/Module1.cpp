@@ -1,18 +1,23 @@
 #include "db/Module1.h"
 #include "db/AppPaths.h"
 #include "db/DatabaseFiles.h"
+#include "db/OpeningCheck.h"
 #include "common/AppError.h"
 #include "common/ErrorReport.h"
 #include "common/Platform.h"
 
 #include "BuildSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
+
+// The file this run has checked at its first opening; a file located anew is checked again.
+QString checkedPath;
 
 void connectionFailed()
 {
@@ -21,6 +26,20 @@ void connectionFailed()
                     + QStringLiteral("Para maiores informações consulte o nosso suporte:") + CrLf
                     + QString::fromUtf8(BuildSettings::VendorSupportEmail),
                 MsgIcon::Exclamation);
+}
+
+// The program ends without writing to the file, so that what is left of the books can still be saved.
+void refuseDamagedFile(const QString &path)
+{
+    GlobalConnection().close();
+    showMessage(QStringLiteral("O banco de dados está danificado e não foi alterado:") + CrLf
+                    + QDir::toNativeSeparators(path) + CrLf
+                    + QStringLiteral("O sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:")
+                    + CrLf + QDir::toNativeSeparators(AppPaths::backupFolder()) + CrLf
+                    + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
+                    + QString::fromUtf8(BuildSettings::VendorSupportEmail),
+                MsgIcon::Critical);
+    platform().exitProgram(1);
 }
 
 // Asks the user for a copy of the missing database until a good one is picked or none is.
@@ -41,6 +60,7 @@ bool locateMissingDatabase(const QString &target)
         }
         if (!copyWithoutReplacing(chosen, target))
             throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível copiar o banco de dados."));
+        checkedPath.clear();
         return true;
     }
 }
@@ -78,6 +98,11 @@ void ConnectDB()
                 platform().exitProgram(0);
                 return;
             }
+        }
+        if (checkedPath != path) {
+            if (checkAtOpening(path) == FileState::Damaged)
+                return refuseDamagedFile(path);
+            checkedPath = path;
         }
         // The copy just made is the program's database from now on, so this opening uses it too.
         connection.open(path);

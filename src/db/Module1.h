@@ -8,7 +8,8 @@ Recordset &GlobalRecordset();
 
 // Opens the database file on the global connection, closing it first when open (unless it holds a
 // transaction, which stays as it is). A missing file is located with the user's help; any failure is
-// shown in its own box and leaves the connection closed.
+// shown in its own box and leaves the connection closed. The first opening of the file in a run
+// checks it first: a damaged file ends the program, unwritten; indexes in another text order are rebuilt.
 void ConnectDB();
 // Closes the recordset and the connection; a connection holding an open transaction stays open
 // (the transaction's end or the error report closes it).

@@ -1,5 +1,8 @@
+#include "common/AppError.h"
 #include "db/AppPaths.h"
+#include "db/Collation.h"
 #include "db/DatabaseFiles.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,5 +76,115 @@ TEST(CopyWithoutReplacing, NeverReplacesAnExistingFile)
     QFile::remove(target);
     EXPECT_TRUE(copyWithoutReplacing(source, target));
     EXPECT_EQ(contentOf(target), "new");
+}
+
+// Earlier builds kept the books beside the program; the first start of this one carries them over.
+class CarryOverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppPaths::setProgramFolder(QDir(data.path()).filePath("Bressomirel"));
+        write(templatePath, "empty template");
+    }
+    void TearDown() override { AppPaths::setProgramFolder(QString()); }
+
+    QString earlier(const QString &name) const { return QDir(build.path()).filePath(name); }
+    // A database with one congregation row that names the file.
+    void writeBooks(const QString &path, const QString &marker)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QFile::copy(deliveredDatabaseTemplate(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        Connection c;
+        c.open(path);
+        c.execute("INSERT INTO TBCongregação (congregacao) VALUES (?)", {marker});
+    }
+    static QStringList congregations(const QString &path)
+    {
+        if (!QFileInfo::exists(path))
+            return {"(missing)"};
+        Connection c;
+        c.open(path);
+        QStringList names;
+        for (const Row &r : c.query("SELECT congregacao FROM TBCongregação ORDER BY Codigo"))
+            names << r["congregacao"];
+        return names;
+    }
+
+    QTemporaryDir data, build, share;
+    const QString templatePath = QDir(share.path()).filePath(QString::fromLatin1(AppPaths::TemplateFileName));
+    const QString earlierDatabase = earlier("BDABRESSOMIREL.mdb");
+    const QString earlierBackup = earlier("BKP_Dados/BDABRESSOMIREL.mdb");
+};
+
+TEST_F(CarryOverTest, TheEarlierBooksAndBackupAreCopiedOnceAndLeftUntouched)
+{
+    writeBooks(earlierDatabase, "LIVROS");
+    writeBooks(earlierBackup, "COPIA");
+    const QByteArray database = contentOf(earlierDatabase), backup = contentOf(earlierBackup);
+
+    readyProgramFolder(build.path(), templatePath);
+
+    EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
+    EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
+    EXPECT_EQ(contentOf(earlierDatabase), database);
+    EXPECT_EQ(contentOf(earlierBackup), backup);
+    EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando"));
+
+    // Once the books are in the data folder, what an earlier build still writes stays where it is.
+    {
+        Connection c;
+        c.open(earlierDatabase);
+        c.execute("INSERT INTO TBCongregação (congregacao) VALUES ('DEPOIS')");
+    }
+    readyProgramFolder(build.path(), templatePath);
+    EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
+}
+
+TEST_F(CarryOverTest, BooksInTheDataFolderAreNeverReplaced)
+{
+    writeBooks(earlierDatabase, "ANTIGOS");
+    writeBooks(AppPaths::databasePath(), "ATUAIS");
+    readyProgramFolder(build.path(), templatePath);
+    EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"ATUAIS"});
+    EXPECT_EQ(contentOf(AppPaths::backupDatabasePath()), "(missing)");
+}
+
+TEST_F(CarryOverTest, AnEarlierBackupAloneIsCarriedOverAndTheTemplateIsNotPutInPlace)
+{
+    writeBooks(earlierBackup, "COPIA");
+    readyProgramFolder(build.path(), templatePath);
+    EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
+    // The connection asks the user to locate the database, as it did beside the program.
+    EXPECT_EQ(contentOf(AppPaths::databasePath()), "(missing)");
+}
+
+TEST_F(CarryOverTest, WithNoEarlierBooksTheTemplateIsPutInPlace)
+{
+    readyProgramFolder(build.path(), templatePath);
+    EXPECT_EQ(contentOf(AppPaths::databasePath()), "empty template");
+    EXPECT_EQ(contentOf(AppPaths::backupDatabasePath()), "empty template");
+}
+
+// A copy that does not check out stops the start: the books are neither lost nor replaced by the
+// empty template, and the next start tries again.
+TEST_F(CarryOverTest, AnEarlierFileThatIsNoSoundDatabaseStopsTheStartAndLeavesTheDataFolderEmpty)
+{
+    struct Case {
+        const char *name;
+        QByteArray content;
+    };
+    QByteArray truncated = [&] {
+        writeBooks(earlier("whole.mdb"), "LIVROS");
+        return contentOf(earlier("whole.mdb")).left(3 * 4096 + 100);
+    }();
+    for (const Case &c : {Case{"not a database", QByteArray(8192, 'x')}, Case{"cut short", truncated}}) {
+        write(earlierDatabase, c.content);
+        EXPECT_THROW(readyProgramFolder(build.path(), templatePath), AppError) << c.name;
+        EXPECT_EQ(contentOf(earlierDatabase), c.content) << c.name;
+        EXPECT_FALSE(QFile::exists(AppPaths::databasePath())) << c.name;
+        EXPECT_FALSE(QFile::exists(AppPaths::backupDatabasePath())) << c.name;
+        EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando")) << c.name;
+    }
 }
 }

@@ -1,0 +1,148 @@
+#include "db/AppPaths.h"
+#include "db/Collation.h"
+#include "db/Module1.h"
+#include "support/TestDatabase.h"
+
+#include "BuildSettings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The order of a build whose collation sorted the other way round.
+int reversed(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    return -compareNames(QString::fromUtf8(static_cast<const char *>(a), lenA),
+                         QString::fromUtf8(static_cast<const char *>(b), lenB));
+}
+
+void execRaw(sqlite3 *db, const QByteArray &sql)
+{
+    char *error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+}
+
+const QStringList Tithers = {"ANA", "ÁGUA VIVA", "JOÃO", "joão", "Zélia", " BENTO", "ÇÃO", "MARIA", "ana paula",
+                             "Ébano", "ZACARIAS", "ÍRIS", "ÚRSULA", "ÔNIX", "BEATRIZ", "CÉLIA"};
+
+struct StaleOrder {
+    const char *name;
+    int recorded; // the version the file says its indexes were built in
+};
+
+class StaleOrderTest : public DatabaseTest, public ::testing::WithParamInterface<StaleOrder> {
+protected:
+    // Tithes written by a build of another order: the tither index is in that order.
+    void writeUnderAnotherOrder(int recorded)
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_create_collation_v2(raw, CollationName, SQLITE_UTF8, nullptr, reversed, nullptr);
+        execRaw(raw, "BEGIN");
+        for (int i = 0; i < 400; ++i) {
+            sqlite3_stmt *stmt = nullptr;
+            sqlite3_prepare_v2(raw, "INSERT INTO TBDizimos (Data, Dizimista, valor) VALUES ('2026-01-04', ?, '10,00')", -1,
+                               &stmt, nullptr);
+            const QByteArray name = (Tithers[i % Tithers.size()] + QString::number(i % 7)).toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+            sqlite3_finalize(stmt);
+        }
+        execRaw(raw, "REINDEX " + QByteArray(CollationName));
+        execRaw(raw, "PRAGMA user_version = " + QByteArray::number(recorded));
+        execRaw(raw, "COMMIT");
+        sqlite3_close_v2(raw);
+    }
+    // How many stored tithes a lookup by name through the tither index misses that a plain scan finds.
+    int missedByName(Connection &c)
+    {
+        int missed = 0;
+        for (const Row &r : c.query("SELECT DISTINCT Dizimista COLLATE BINARY AS nome FROM TBDizimos NOT INDEXED"))
+            missed += c.scalar("SELECT count(*) FROM TBDizimos NOT INDEXED WHERE Dizimista = ?", {r["nome"]}).toInt()
+                - c.scalar("SELECT count(*) FROM TBDizimos INDEXED BY IxDizimosDizimista WHERE Dizimista = ?", {r["nome"]})
+                      .toInt();
+        return missed;
+    }
+};
+
+TEST_P(StaleOrderTest, TheFirstOpeningRebuildsTheIndexesSoEveryRowIsFoundByName)
+{
+    writeUnderAnotherOrder(GetParam().recorded);
+    {
+        Connection before;
+        before.open(dbPath());
+        ASSERT_GT(missedByName(before), 0) << "the fixture's index is not out of order";
+    }
+    ConnectDB();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(missedByName(GlobalConnection()), 0);
+    EXPECT_EQ(GlobalConnection().scalar("PRAGMA user_version").toInt(), textOrderVersion());
+    EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBDizimos").toInt(), 400);
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+    EXPECT_FALSE(scripted.exited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, StaleOrderTest,
+                         ::testing::Values(StaleOrder{"ByABuildThatRecordedNone", 0},
+                                           StaleOrder{"UnderAnotherQt", textOrderVersion() ^ 0x0100},
+                                           StaleOrder{"UnderAnotherCollationVersion", textOrderVersion() + (1 << 24)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class OpeningCheckTest : public DatabaseTest {};
+
+TEST_F(OpeningCheckTest, TheDeliveredDatabaseIsInTheRunningOrderAndIsOnlyReadWhileAnotherProgramWrites)
+{
+    EXPECT_EQ(scalar("PRAGMA user_version").toInt(), textOrderVersion());
+    const QByteArray before = bytesOf(dbPath());
+    Connection other;
+    other.open(dbPath());
+    other.begin();
+    ConnectDB();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBSenha").toInt(), 1);
+    FechaDB();
+    other.rollback();
+    EXPECT_TRUE(scripted.boxes.isEmpty());
+    EXPECT_EQ(bytesOf(dbPath()), before);
+}
+
+TEST_F(OpeningCheckTest, ADamagedFileIsReportedAndLeftAsItWas)
+{
+    for (int i = 0; i < 300; ++i)
+        exec("INSERT INTO TBAcessos (Dia, Quem) VALUES ('2026-01-04', ?)", {QString(200, QChar(u'A' + i % 26))});
+    const int pageSize = scalar("PRAGMA page_size").toInt();
+    db().close();
+    QByteArray damaged = bytesOf(dbPath());
+    ASSERT_GT(damaged.size(), 4 * pageSize);
+    // The last page holds the access log's rows: its page header becomes noise.
+    damaged.replace(damaged.size() - pageSize, 64, QByteArray(64, '\x55'));
+    {
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    }
+
+    ConnectDB();
+
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_EQ(scripted.boxes[0].request.text,
+              QStringLiteral("O banco de dados está danificado e não foi alterado:\r\n") + QDir::toNativeSeparators(dbPath())
+                  + QStringLiteral("\r\nO sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:\r\n")
+                  + QDir::toNativeSeparators(AppPaths::backupFolder())
+                  + QStringLiteral("\r\nPara maiores informações contate o nosso suporte:\r\n")
+                  + QString::fromUtf8(BuildSettings::VendorSupportEmail));
+    EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
+    EXPECT_EQ(scripted.exitCodes, QList<int>{1});
+    EXPECT_FALSE(GlobalConnection().isOpen());
+    EXPECT_EQ(bytesOf(dbPath()), damaged);
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+}
+}
