@@ -1,6 +1,7 @@
 #include "payroll/StipendPayments.h"
 
 #include "accounts/AccountRecords.h"
+#include "cashbook/CashBookEntries.h"
 #include "common/AppError.h"
 #include "common/Calendar.h"
 #include "db/Connection.h"
@@ -163,6 +164,8 @@ std::variant<StipendRefusal, StipendPayment> prepareStipend(Connection &db, cons
     const std::optional<RegisteredPastor> pastor = pastorNamed(db, form.pastor);
     if (!pastor)
         return StipendRefusal{unknownPastor(form.pastor), StipendFocus::Pastor};
+    if (const auto early = cashbook::beforeOpeningRefusal(db, form.data))
+        return StipendRefusal{early->message, StipendFocus::Date};
     return StipendPayment{amounts, form.data, form.origem, pastor->Pastor, pastor->Campo};
 }
 

@@ -50,7 +50,7 @@ struct StipendForm {
     QString pastor; // the pastor box's text
 };
 
-enum class StipendFocus { None, Pastor, Box };
+enum class StipendFocus { None, Pastor, Box, Date };
 
 struct StipendRefusal {
     QString message;
@@ -69,7 +69,8 @@ struct StipendPayment {
 };
 
 // The checks, before anything is written: every box an amount (the first that is not is named);
-// something to pay; a pastor given and registered; cash or bank chosen.
+// something to pay; a pastor given and registered; cash or bank chosen; a day from the opening date
+// on, refused as the cash book refuses it.
 std::variant<StipendRefusal, StipendPayment> prepareStipend(Connection &db, const StipendForm &form);
 
 // The number the next payment receives; none when the counter has no row.

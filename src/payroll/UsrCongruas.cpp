@@ -367,6 +367,8 @@ void UsrCongruas::refuse(const StipendRefusal &refusal)
         CBNome->setFocus();
     else if (refusal.focus == StipendFocus::Box)
         amounts_->box(refusal.box)->setFocus();
+    else if (refusal.focus == StipendFocus::Date)
+        DTPData->setFocus();
 }
 
 void UsrCongruas::Grava_Click()

@@ -93,6 +93,9 @@ TEST_F(PayrollTest, TheChecksRefuseBeforeAnythingIsWritten)
         {form({{Box::Congruas, "100"}}, Joao, ""), StipendMessages::NoOrigin, StipendFocus::None, Box::Congruas},
         {form({{Box::Congruas, "100"}}, "JOÃO"), StipendMessages::unknownPastor("JOÃO"), StipendFocus::Pastor,
          Box::Congruas},
+        // Before the opening date the payment would sit outside every balance.
+        {form({{Box::Congruas, "100"}}, Joao, StipendOrigin::Dinheiro, QDate(2023, 12, 31)),
+         cashbook::EntryMessages::BeforeOpening.arg("01/01/2024"), StipendFocus::Date, Box::Congruas},
     };
     for (const Case &c : cases) {
         const auto result = prepareStipend(db(), c.form);

@@ -128,6 +128,7 @@ TEST_F(StipendWindowTest, LeavingABoxFormatsOnlyWhatThePostingTakes)
 
 TEST_F(StipendWindowTest, APaymentIsPostedListedPickedChangedAndDeleted)
 {
+    exec("UPDATE TBSaldoInicial SET Data = '2023-01-01'"); // a payment of the year before is in the books
     postStipend(db(), payment(form({{Box::Congruas, "900,00"}}, Joao, StipendOrigin::Banco, QDate(2023, 12, 1))));
     open();
     pickPastor(Joao);
