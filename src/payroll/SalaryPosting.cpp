@@ -1,6 +1,7 @@
 #include "payroll/SalaryPosting.h"
 
 #include "accounts/AccountRecords.h"
+#include "cashbook/CashBookEntries.h"
 #include "db/Connection.h"
 #include "payroll/StipendPayments.h"
 #include "common/WindowWidgets.h"
@@ -84,6 +85,8 @@ std::variant<SalaryRefusal, SalaryPayment> prepareSalary(Connection &db, const S
     const std::optional<RegisteredEmployee> employee = employeeNamed(db, form.funcionario);
     if (!employee)
         return SalaryRefusal{SalaryMessages::unknownEmployee(form.funcionario), SalaryFocus::Name};
+    if (const auto early = cashbook::beforeOpeningRefusal(db, form.data))
+        return SalaryRefusal{early->message, SalaryFocus::Date};
     return SalaryPayment{amounts, {form.data, form.origem, employee->Funcionario, employee->Local, QString()}};
 }
 

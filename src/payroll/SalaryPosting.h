@@ -51,7 +51,7 @@ struct SalaryForm {
     QString funcionario; // the name box's text, as typed or picked
 };
 
-enum class SalaryFocus { None, Name, Box };
+enum class SalaryFocus { None, Name, Box, Date };
 
 // A check that failed: the critical notice, and where the treasurer mends it.
 struct SalaryRefusal {
@@ -68,7 +68,7 @@ struct SalaryPayment {
 
 // Every check before anything is written: every box an amount (the first that is not is named);
 // something to pay; a name; cash or bank; a registered employee, whose congregation names the
-// classes and the tithe account.
+// classes and the tithe account; a day from the opening date on, refused as the cash book refuses it.
 std::variant<SalaryRefusal, SalaryPayment> prepareSalary(Connection &db, const SalaryForm &form);
 
 // Appends the payment's rows in the caller's transaction.

@@ -1,9 +1,13 @@
 #include "payroll/StipendPayments.h"
 
 #include "accounts/AccountRecords.h"
+#include "cashbook/CashBookEntries.h"
 #include "common/AppError.h"
 #include "common/Calendar.h"
+#include "common/WindowWidgets.h"
 #include "db/Connection.h"
+
+#include <algorithm>
 
 namespace payroll {
 
@@ -163,6 +167,8 @@ std::variant<StipendRefusal, StipendPayment> prepareStipend(Connection &db, cons
     const std::optional<RegisteredPastor> pastor = pastorNamed(db, form.pastor);
     if (!pastor)
         return StipendRefusal{unknownPastor(form.pastor), StipendFocus::Pastor};
+    if (const auto early = cashbook::beforeOpeningRefusal(db, form.data))
+        return StipendRefusal{early->message, StipendFocus::Date};
     return StipendPayment{amounts, form.data, form.origem, pastor->Pastor, pastor->Campo};
 }
 
@@ -171,7 +177,12 @@ std::optional<qint64> nextStipendNumber(Connection &db)
     const Rows counter = db.query(QStringLiteral("SELECT registro FROM TBSustentoRegisto ORDER BY Codigo"));
     if (counter.isEmpty())
         return std::nullopt;
-    return counter.last().integer(QStringLiteral("registro"));
+    const qint64 highest =
+        db.scalar(QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(registro) AS n FROM TBSustento "
+                                 "UNION ALL SELECT MAX(CAST(registro AS INTEGER)) FROM TBCaixa "
+                                 "UNION ALL SELECT MAX(CAST(Registro AS INTEGER)) FROM TBDizimos)"))
+            .toLongLong();
+    return std::max(counter.last().integer(QStringLiteral("registro")), highest + 1);
 }
 
 qint64 postStipend(Connection &db, const StipendPayment &payment)
@@ -181,7 +192,7 @@ qint64 postStipend(Connection &db, const StipendPayment &payment)
         if (!registro)
             throw AppError(ErrorNumber::NoCurrentRow, StipendMessages::NoCounter);
         recordPayment(db, *registro, payment);
-        db.execute(QStringLiteral("UPDATE TBSustentoRegisto SET registro = registro + 1"));
+        db.execute(QStringLiteral("UPDATE TBSustentoRegisto SET registro = ?"), {*registro + 1});
         return *registro;
     });
 }
@@ -205,6 +216,17 @@ bool deleteStipend(Connection &db, qint64 registro)
         deleteRecorded(db, registro);
         return true;
     });
+}
+
+QStringList stipendPastorNames(Connection &db)
+{
+    // MIN picks the spelling of the name's first payment when it was stored in other letters too.
+    return columnTexts(db.query(QStringLiteral(
+                           "SELECT Pastor, Codigo FROM TBPastores "
+                           "UNION ALL SELECT s.Pastor, MIN(s.Codigo) FROM TBSustento s WHERE s.Pastor <> '' "
+                           "AND NOT EXISTS (SELECT 1 FROM TBPastores p WHERE p.Pastor = s.Pastor) GROUP BY s.Pastor "
+                           "ORDER BY 1, 2")),
+                       QStringLiteral("Pastor"));
 }
 
 QList<StoredStipend> stipendsOf(Connection &db, const QString &pastor, const QString &ano)

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -50,7 +51,7 @@ struct StipendForm {
     QString pastor; // the pastor box's text
 };
 
-enum class StipendFocus { None, Pastor, Box };
+enum class StipendFocus { None, Pastor, Box, Date };
 
 struct StipendRefusal {
     QString message;
@@ -69,13 +70,16 @@ struct StipendPayment {
 };
 
 // The checks, before anything is written: every box an amount (the first that is not is named);
-// something to pay; a pastor given and registered; cash or bank chosen.
+// something to pay; a pastor given and registered; cash or bank chosen; a day from the opening date
+// on, refused as the cash book refuses it.
 std::variant<StipendRefusal, StipendPayment> prepareStipend(Connection &db, const StipendForm &form);
 
-// The number the next payment receives; none when the counter has no row.
+// The number the next payment receives: the counter's, or the number after the highest a payment or
+// its rows already carry when the counter lags behind them (a copy of the books restored over a newer
+// counter), so that two payments never share a number. None when the counter has no row.
 std::optional<qint64> nextStipendNumber(Connection &db);
 
-// Records a new payment under the counter's number and advances the counter; returns the number.
+// Records a new payment under that number and sets the counter past it; returns the number.
 // Raises (nothing stays) when the counter has no row or a write fails.
 qint64 postStipend(Connection &db, const StipendPayment &payment);
 // Replaces the payment of that number and every row it posted by the payment given, under the same
@@ -86,6 +90,11 @@ bool deleteStipend(Connection &db, qint64 registro);
 
 // A stored payment as the window lists and loads it: the TBSustento columns by name, as stored.
 using StoredStipend = Row;
+// The names the pastor list offers, alphabetically: every registered pastor, and each name stored on
+// payments that no registered pastor bears (he was deleted, or renamed without his entries), so that
+// those payments can still be listed and deleted.
+QStringList stipendPastorNames(Connection &db);
+
 // The payments paid to the pastor (names compared as the register compares them), in stored
 // order; with a year, those of that year only.
 QList<StoredStipend> stipendsOf(Connection &db, const QString &pastor, const QString &ano = {});

@@ -228,8 +228,7 @@ void UsrCongruas::Form_Load()
         line = 40;
         ConnectDB();
         Connection &db = GlobalConnection();
-        fillList(CBNome, columnTexts(db.query(QStringLiteral("SELECT Pastor FROM TBPastores ORDER BY Pastor, Codigo")),
-                                     QStringLiteral("Pastor")));
+        fillList(CBNome, stipendPastorNames(db));
         line = 50;
         const QString year = CBAno->currentText();
         fillList(CBAno, columnTexts(db.query(QStringLiteral("SELECT ano FROM TBAnos ORDER BY ano, Codigo")),
@@ -367,6 +366,8 @@ void UsrCongruas::refuse(const StipendRefusal &refusal)
         CBNome->setFocus();
     else if (refusal.focus == StipendFocus::Box)
         amounts_->box(refusal.box)->setFocus();
+    else if (refusal.focus == StipendFocus::Date)
+        DTPData->setFocus();
 }
 
 void UsrCongruas::Grava_Click()

@@ -195,6 +195,8 @@ void UsrSalarios::refuse(const SalaryRefusal &refusal)
         CBNome->setFocus();
     else if (refusal.focus == SalaryFocus::Box)
         amounts_->box(refusal.box)->setFocus();
+    else if (refusal.focus == SalaryFocus::Date)
+        DTPData->setFocus();
 }
 
 // Every check runs before the first row is written, and every row is written in one transaction:

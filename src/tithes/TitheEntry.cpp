@@ -81,6 +81,8 @@ std::variant<TitheRefusal, TitheRow> checked(Connection &db, const TitheForm &fo
     if (tither->congregacao != account->vinculo)
         return TitheRefusal{mode == Mode::New ? WrongCongregation : notInCongregation(tither->Dizimista, account->vinculo),
                             TitheField::Account, true};
+    if (const auto early = cashbook::beforeOpeningRefusal(db, form.data))
+        return TitheRefusal{early->message, TitheField::Date};
     return titheRowFor(*account, form.data, tither->Dizimista, *valor, form.origem);
 }
 

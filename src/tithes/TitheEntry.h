@@ -49,7 +49,7 @@ struct TitheForm {
     QString origem; // TitheOrigin, or empty when neither option is set
 };
 
-enum class TitheField { None, Tither, Account, Amount };
+enum class TitheField { None, Tither, Account, Amount, Date };
 
 // A check that failed: the notice, where the focus goes, whether the account box loses its pick, and
 // whether the list must be read again (the row was deleted meanwhile).
@@ -62,7 +62,8 @@ struct TitheRefusal {
 
 // "Lançar": a tither and an account given; the account a tithe account with a category; an amount
 // (zero passes, a negative or more than two decimals does not); cash or bank; a registered tither
-// whose congregation is, letter for letter, the account's binding.
+// whose congregation is, letter for letter, the account's binding; a day from the opening date on,
+// refused as the cash book refuses it.
 std::variant<TitheRefusal, TitheRow> prepareNewTithe(Connection &db, const TitheForm &form);
 
 // "Alterar" of the tithe of that key: the row still there and not a stipend's, then the checks of

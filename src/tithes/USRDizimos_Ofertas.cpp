@@ -625,6 +625,8 @@ void USRDizimos_Ofertas::refuse(const TitheRefusal &refusal, QComboBox *tither, 
         account->setFocus();
     else if (refusal.focus == TitheField::Amount)
         txtValor->setFocus();
+    else if (refusal.focus == TitheField::Date)
+        DTPData->setFocus();
 }
 
 void USRDizimos_Ofertas::Grava_Click()

@@ -6,6 +6,8 @@
 #include "db/FaultInjection.h"
 #include "tithes/TitheEntry.h"
 
+#include <functional>
+
 using namespace payroll;
 
 namespace {
@@ -93,6 +95,9 @@ TEST_F(PayrollTest, TheChecksRefuseBeforeAnythingIsWritten)
         {form({{Box::Congruas, "100"}}, Joao, ""), StipendMessages::NoOrigin, StipendFocus::None, Box::Congruas},
         {form({{Box::Congruas, "100"}}, "JOÃO"), StipendMessages::unknownPastor("JOÃO"), StipendFocus::Pastor,
          Box::Congruas},
+        // Before the opening date the payment would sit outside every balance.
+        {form({{Box::Congruas, "100"}}, Joao, StipendOrigin::Dinheiro, QDate(2023, 12, 31)),
+         cashbook::EntryMessages::BeforeOpening.arg("01/01/2024"), StipendFocus::Date, Box::Congruas},
     };
     for (const Case &c : cases) {
         const auto result = prepareStipend(db(), c.form);
@@ -124,6 +129,58 @@ TEST_F(PayrollTest, AMissingCounterOrPaymentIsRefusedAndNothingIsWritten)
     EXPECT_FALSE(repostStipend(db(), 7, paid)) << "a payment another session deleted is not posted again";
     EXPECT_FALSE(deleteStipend(db(), 7));
     EXPECT_EQ(snapshot(), before);
+}
+
+// A counter that lags behind the stored payments (a copy of the books restored over a newer counter)
+// would hand out a number already in use, and a later change or deletion of either payment would take
+// the other's rows along.
+TEST_F(PayrollTest, ANumberFromTheCounterIsNeverOneAPaymentAlreadyCarries)
+{
+    const qint64 first = postStipend(db(), payment(form({{Box::Congruas, "100,00"}})));
+    struct Case {
+        const char *lag; // how the counter fell behind
+        std::function<void()> setUp;
+        qint64 expected;
+    } cases[] = {
+        {"counter set back to the payment's number", [&] { exec("UPDATE TBSustentoRegisto SET registro = ?", {first}); },
+         first + 1},
+        {"a cash-book row of a payment whose stipend row is gone",
+         [&] {
+             exec("INSERT INTO TBCaixa (Data, conta, valor, tipo, origem, registro) "
+                  "VALUES ('2024-03-05', 'X', '1,00', 'D', 'DINHEIRO', ?)", {QString::number(first + 10)});
+         },
+         first + 11},
+        {"a tithe row of such a payment",
+         [&] {
+             exec("INSERT INTO TBDizimos (Data, Dizimista, conta, valor, origem, Registro) "
+                  "VALUES ('2024-03-05', 'X', 'DIZIMOS SEDE', '1,00', 'DINHEIRO', ?)", {QString::number(first + 20)});
+         },
+         first + 21},
+    };
+    for (const Case &c : cases) {
+        c.setUp();
+        ASSERT_EQ(nextStipendNumber(db()), c.expected) << c.lag;
+        EXPECT_EQ(postStipend(db(), payment(form({{Box::Congruas, "10,00"}}, Maria))), c.expected) << c.lag;
+        EXPECT_EQ(counter(), c.expected + 1) << c.lag;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento WHERE registro = ?", {c.expected}).toInt(), 1) << c.lag;
+    }
+    exec("UPDATE TBSustentoRegisto SET registro = 500");
+    EXPECT_EQ(nextStipendNumber(db()), 500) << "a counter ahead of every payment stands";
+}
+
+TEST_F(PayrollTest, ThePastorListOffersTheNamesOfPaymentsWhosePastorIsGone)
+{
+    addPastor("PAULO", "SEDE");
+    addPastor("SÍLVIO", "SEDE");
+    for (const char *pastor : {"PAULO", "PAULO", "SÍLVIO", "MARIA LIMA"})
+        postStipend(db(), payment(form({{Box::Congruas, "100,00"}}, QString::fromUtf8(pastor))));
+    exec("DELETE FROM TBPastores WHERE Pastor IN ('PAULO', 'SÍLVIO')");
+    exec("INSERT INTO TBPastores (Pastor, Campo) VALUES (NULL, 'SEDE')");
+    exec("UPDATE TBSustento SET Pastor = 'maria lima'"
+         " WHERE Codigo = (SELECT MAX(Codigo) FROM TBSustento)"); // the register's name in other letters
+    exec("INSERT INTO TBSustento (Pastor, registro) VALUES ('', 900)");
+    EXPECT_EQ(stipendPastorNames(db()), (QStringList{"", "JOÃO D'ÁVILA", "MARIA LIMA", "PAULO", "SÍLVIO"}));
+    EXPECT_EQ(stipendsOf(db(), "PAULO").size(), 2);
 }
 
 TEST_F(PayrollTest, RepostingReplacesExactlyThePaymentsRows)

@@ -183,6 +183,7 @@ TEST_F(StipendWindowTest, ABoxThatIsNoAmountIsMarkedWhileTheKeysTypedElsewhereGe
 
 TEST_F(StipendWindowTest, APaymentIsPostedListedPickedChangedAndDeleted)
 {
+    exec("UPDATE TBSaldoInicial SET Data = '2023-01-01'"); // a payment of the year before is in the books
     postStipend(db(), payment(form({{Box::Congruas, "900,00"}}, Joao, StipendOrigin::Banco, QDate(2023, 12, 1))));
     open();
     pickPastor(Joao);
@@ -255,6 +256,34 @@ TEST_F(StipendWindowTest, RefusalsNameWhatIsMissingAndWriteNothing)
     for (const auto &box : scripted.boxes)
         EXPECT_EQ(box.request.icon, MsgIcon::Critical);
     EXPECT_EQ(snapshot(), before);
+}
+
+// A pastor deleted from the register, or renamed without his entries, leaves his payments in the
+// books: they are still listed and deleted by the name they carry, while a change needs a registered
+// pastor.
+TEST_F(StipendWindowTest, ThePaymentsOfAPastorNoLongerRegisteredAreListedAndDeleted)
+{
+    addPastor("PAULO", "SEDE");
+    const qint64 number = postStipend(db(), payment(form({{Box::Congruas, "1.300,00"}, {Box::Dizimos, "130,00"}}, "PAULO")));
+    exec("DELETE FROM TBPastores WHERE Pastor = 'PAULO'");
+    const qint64 total = bookTotal();
+    open();
+    pickPastor("PAULO");
+    ASSERT_EQ(list()->rowCount(), 1);
+    EXPECT_EQ(list()->rowTexts(0).value(2), "1.300,00");
+    pickRow(0);
+    EXPECT_EQ(buttons(), "011");
+    const QStringList before = snapshot();
+    click("Altera");
+    EXPECT_EQ(messages(), QStringList{StipendMessages::unknownPastor("PAULO")});
+    EXPECT_EQ(snapshot(), before);
+    scripted.answers.enqueue(MsgAnswer::Yes);
+    click("Exclui");
+    EXPECT_EQ(messages().last(), StipendMessages::Deleted);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento WHERE registro = ?", {number}).toInt(), 0);
+    EXPECT_EQ(postedRows(), QStringList());
+    EXPECT_EQ(bookTotal(), total + 117000) << "the net paid comes back into the books";
+    EXPECT_EQ(list()->rowCount(), 0);
 }
 
 TEST_F(StipendWindowTest, APaymentDeletedMeanwhileIsNeitherLoadedNorChanged)

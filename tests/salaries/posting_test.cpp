@@ -1,5 +1,6 @@
 #include "SalariesFixture.h"
 
+#include "cashbook/CashBookEntries.h"
 #include "payroll/SalaryPosting.h"
 
 namespace {
@@ -139,6 +140,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "500,00|C|OUTRAS RECEITAS|RECUPERAÇÃO DE DESPESAS|BANCO|"},
                    {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Before the opening date a salary would sit outside every balance: refused as the cash book refuses it.
+TEST_F(SalariesTest, ADayBeforeTheOpeningIsRefusedAsTheCashBookRefusesIt)
+{
+    addEmployee("MARIA SOUZA", "SEDE");
+    payroll::SalaryForm form;
+    for (QString &t : form.texts)
+        t = "0,00";
+    form.texts[int(Box::Congruas)] = "1.000,00";
+    form.origem = "BANCO";
+    form.funcionario = "MARIA SOUZA";
+    form.data = QDate(2023, 12, 31);
+    const auto early = payroll::prepareSalary(db(), form);
+    ASSERT_TRUE(std::holds_alternative<payroll::SalaryRefusal>(early));
+    EXPECT_EQ(std::get<payroll::SalaryRefusal>(early).message, cashbook::EntryMessages::BeforeOpening.arg("01/01/2024"));
+    EXPECT_EQ(std::get<payroll::SalaryRefusal>(early).focus, payroll::SalaryFocus::Date);
+    form.data = QDate(2024, 1, 1);
+    EXPECT_TRUE(std::holds_alternative<payroll::SalaryPayment>(payroll::prepareSalary(db(), form)));
+}
 
 // Two employees of the same name: the congregation of the last registered is the one posted, and a
 // name nobody bears is refused rather than posted under an earlier employee's congregation.

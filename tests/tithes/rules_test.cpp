@@ -1,5 +1,6 @@
 #include "TithesFixture.h"
 
+#include "cashbook/CashBookEntries.h"
 #include "common/AppError.h"
 #include "tithes/TitheEntry.h"
 #include "tithes/TitheRow.h"
@@ -140,6 +141,33 @@ TEST_F(TitheEntryTest, AlterarOfAnAccountOfAnotherCongregationNamesTheTitherAndT
     ASSERT_TRUE(std::holds_alternative<TitheRefusal>(result));
     EXPECT_EQ(std::get<TitheRefusal>(result).message, QStringLiteral("O Dizimista JOÃO D'ÁVILA não congrega em SEDE."));
     EXPECT_TRUE(std::get<TitheRefusal>(result).clearsAccount);
+}
+
+// The balances count from the opening date on: a tithe dated before it would count in the tenth and
+// the month lists but in no balance, so both "Lançar" and "Alterar" refuse it with the cash book's text.
+TEST_F(TitheEntryTest, ADayBeforeTheOpeningIsRefusedAsTheCashBookRefusesIt)
+{
+    const qint64 codigo = addTithe("2024-03-05", "DIZIMOS SEDE", "10,00", "D");
+    const QString refused = cashbook::EntryMessages::BeforeOpening.arg("01/01/2024");
+    struct Case {
+        bool edit;
+        QDate day;
+        bool accepted;
+    } cases[] = {{false, QDate(2023, 12, 31), false}, {false, QDate(2024, 1, 1), true},
+                 {true, QDate(2023, 12, 31), false},  {true, QDate(2024, 1, 1), true}};
+    for (const Case &c : cases) {
+        TitheForm f = form("ANA", "DIZIMOS SEDE");
+        f.data = c.day;
+        const auto result = c.edit ? prepareTitheEdit(db(), codigo, f) : prepareNewTithe(db(), f);
+        const std::string label = (c.edit ? "Alterar " : "Lançar ") + c.day.toString(Qt::ISODate).toStdString();
+        if (c.accepted) {
+            EXPECT_TRUE(std::holds_alternative<TitheRow>(result)) << label;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<TitheRefusal>(result)) << label;
+        EXPECT_EQ(std::get<TitheRefusal>(result).message, refused) << label;
+        EXPECT_EQ(std::get<TitheRefusal>(result).focus, TitheField::Date) << label;
+    }
 }
 
 TEST_F(TitheEntryTest, AStipendRowAndARowDeletedMeanwhileAreNeitherChangedNorDeleted)

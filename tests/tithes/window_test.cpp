@@ -2,12 +2,14 @@
 
 #include "app/Session.h"
 #include "cashbook/CashBookBalances.h"
+#include "cashbook/CashBookEntries.h"
 #include "common/ListView.h"
 #include "common/report/ReportViewer.h"
 #include "tithes/TitheViews.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -234,6 +236,35 @@ TEST_F(TithesWindowTest, APickedTitheIsChangedInPlaceAndTheEntryAreaReturnsToEnt
     EXPECT_FALSE(get<QRadioButton>("Option1")->isChecked());
     EXPECT_FALSE(get<QRadioButton>("Option2")->isChecked());
     EXPECT_EQ(listed(), QStringList({"15/03/2024|ANA|12,50"}));
+}
+
+// A tithe dated before the opening would count in the tenth and the lists but in no balance: "Lançar"
+// and "Alterar" refuse the day with the cash book's text and send the treasurer to the date.
+TEST_F(TithesWindowTest, ADayBeforeTheOpeningIsRefusedWithTheCashBooksTextAndNothingIsWritten)
+{
+    addTithe("2024-03-15", "DIZIMOS SEDE", "10,00", "D");
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto expectRefused = [&](const char *button) {
+        EXPECT_EQ(scripted.boxes.last().request.text, cashbook::EntryMessages::BeforeOpening.arg("01/01/2024")) << button;
+        EXPECT_EQ(scripted.boxes.last().request.icon, MsgIcon::Critical) << button;
+        EXPECT_EQ(QApplication::focusWidget(), get<QDateEdit>("DTPData")) << button;
+        EXPECT_EQ(rows("SELECT Data, valor FROM TBDizimos").size(), 1) << button;
+        EXPECT_EQ(scalar("SELECT Data || ' ' || valor FROM TBDizimos").toString(), "2024-03-15 10,00") << button;
+    };
+    pickRow(0);
+    get<QLineEdit>("txtValor")->setText("12,00");
+    get<QComboBox>("CBNome2")->setFocus();
+    userSetsDate(QDate(2023, 12, 31));
+    click("Altera");
+    expectRefused("Alterar");
+    click("Limpa");
+    userSetsDate(QDate(2023, 12, 31));
+    get<QComboBox>("CBNome")->setFocus();
+    enter("ANA", "DIZIMOS SEDE", "10,00");
+    expectRefused("Lançar");
 }
 
 TEST_F(TithesWindowTest, AnEditOfARowDeletedMeanwhileWritesNothingAndReloads)
