@@ -27,11 +27,19 @@ bool copyWithoutReplacing(const QString &source, const QString &target, bool (*a
     if (QFileInfo::exists(target))
         return false;
     const QString temporary = target + QStringLiteral(".copiando");
+    const QString temporaryJournal = temporary + QStringLiteral("-journal");
     QFile::remove(temporary);
+    QFile::remove(temporaryJournal);
+    // A program that stopped in the middle of a write leaves the journal that undoes it beside the
+    // file; without it the copy would keep the half-written change.
+    const QString journal = source + QStringLiteral("-journal");
+    const bool hotJournal = QFileInfo(journal).isFile() && QFileInfo(journal).size() > 0;
     // rename() refuses an existing target, so a file that appeared meanwhile is kept too.
     if (!QFile::copy(source, temporary) || QFileInfo(temporary).size() != QFileInfo(source).size()
+        || (hotJournal && !(QFile::copy(journal, temporaryJournal) && settleCopiedJournal(temporary)))
         || (accept && !accept(temporary)) || !QFile::rename(temporary, target)) {
         QFile::remove(temporary);
+        QFile::remove(temporaryJournal);
         return false;
     }
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

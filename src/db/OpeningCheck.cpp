@@ -113,6 +113,17 @@ FileState checkAtOpening(const QString &path)
     return FileState::Sound;
 }
 
+bool settleCopiedJournal(const QString &copy)
+{
+    try {
+        Handle h(copy, SQLITE_OPEN_READWRITE);
+        QByteArray value;
+        return h.firstValue("SELECT count(*) FROM sqlite_master", value) == SQLITE_OK;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
 bool isIntactDatabase(const QString &path)
 {
     try {

@@ -11,6 +11,10 @@ enum class FileState { Sound, Damaged };
 // reads through them. Raises DbError when the file cannot be read, or rebuilt when it must be.
 FileState checkAtOpening(const QString &path);
 
+// A copy taken with the journal an interrupted write left beside its source, opened once for
+// writing so that SQLite undoes that write in the copy, never in the source.
+bool settleCopiedJournal(const QString &copy);
+
 // A copy that opens as a database and passes the same check, only read.
 bool isIntactDatabase(const QString &path);
 

@@ -141,6 +141,36 @@ TEST_F(CarryOverTest, TheEarlierBooksAndBackupAreCopiedOnceAndLeftUntouched)
     EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
 }
 
+TEST_F(CarryOverTest, BooksLeftHalfWrittenByAStoppedProgramAreCarriedOverAsBeforeThatWrite)
+{
+    // The earlier program stopped inside a write: its file holds part of the change, and the
+    // journal beside it holds what undoes it.
+    const QString staging = earlier("staging.mdb");
+    writeBooks(staging, "LIVROS");
+    const QByteArray beforeTheWrite = contentOf(staging);
+    {
+        Connection c;
+        c.open(staging);
+        c.execute("PRAGMA cache_size = 2");
+        c.begin();
+        for (int i = 0; i < 400; ++i)
+            c.execute("INSERT INTO TBCongregação (congregacao, Cidade) VALUES (?, ?)",
+                      {QStringLiteral("PELA METADE %1").arg(i), QString(200, QLatin1Char('X'))});
+        ASSERT_TRUE(QFile::copy(staging, earlierDatabase));
+        ASSERT_TRUE(QFile::copy(staging + "-journal", earlierDatabase + "-journal"));
+        c.rollback();
+    }
+    ASSERT_NE(contentOf(earlierDatabase), beforeTheWrite) << "the fixture wrote nothing before stopping";
+    const QByteArray database = contentOf(earlierDatabase), journal = contentOf(earlierDatabase + "-journal");
+
+    readyProgramFolder(build.path(), templatePath);
+
+    EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
+    EXPECT_EQ(contentOf(earlierDatabase), database);
+    EXPECT_EQ(contentOf(earlierDatabase + "-journal"), journal);
+    EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando-journal"));
+}
+
 TEST_F(CarryOverTest, BooksInTheDataFolderAreNeverReplaced)
 {
     writeBooks(earlierDatabase, "ANTIGOS");
