@@ -11,6 +11,7 @@
 #include "common/MaskedBox.h"
 #include "common/MoneyBox.h"
 #include "common/Platform.h"
+#include "common/PickButtons.h"
 #include "common/Twips.h"
 #include "common/WindowWidgets.h"
 #include "common/report/ChurchHeading.h"
@@ -214,8 +215,7 @@ void USROrcamento_Anual::buildControls()
 
 void USROrcamento_Anual::Form_Load()
 {
-    Altera->setEnabled(false);
-    Exclui->setEnabled(false);
+    showPickState(Cadastra, Altera, Exclui, false);
     trapErrors(Label, QStringLiteral("Form_Load"), [this](int &line) {
         line = 10;
         centreOnScreen(this);
@@ -360,9 +360,7 @@ void USROrcamento_Anual::limpar()
 
 void USROrcamento_Anual::toOpeningButtons()
 {
-    Altera->setEnabled(false);
-    Exclui->setEnabled(false);
-    Cadastra->setEnabled(true);
+    showPickState(Cadastra, Altera, Exclui, false);
     CBNome->setFocus();
 }
 
@@ -380,9 +378,7 @@ void USROrcamento_Anual::LstOrcamento_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstOrcamento_ItemClick"), [&](int &line) {
         line = 10;
-        Cadastra->setEnabled(false);
-        Altera->setEnabled(true);
-        Exclui->setEnabled(true);
+        showPickState(Cadastra, Altera, Exclui, true);
         if (!item)
             return;
         line = 20;

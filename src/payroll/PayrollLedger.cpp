@@ -9,6 +9,7 @@
 #include "common/ListView.h"
 #include "common/MoneyBox.h"
 #include "common/Platform.h"
+#include "common/PickButtons.h"
 #include "common/Twips.h"
 #include "common/WindowWidgets.h"
 #include "db/MAlterarBD.h"
@@ -171,8 +172,7 @@ void PayrollLedgerWindow::buildControls()
 
 void PayrollLedgerWindow::Form_Load()
 {
-    Altera->setEnabled(false);
-    Exclui->setEnabled(false);
+    showPickState(Lanca, Altera, Exclui, false);
     trapErrors(label_, QStringLiteral("Form_Load"), [this](int &line) {
         line = 10;
         centreOnScreen(this);
@@ -278,9 +278,7 @@ void PayrollLedgerWindow::ItemClick(ListItem *item)
 {
     trapErrors(label_, config_.listName + QStringLiteral("_ItemClick"), [&](int &line) {
         line = 10;
-        Lanca->setEnabled(false);
-        Altera->setEnabled(true);
-        Exclui->setEnabled(true);
+        showPickState(Lanca, Altera, Exclui, true);
         if (!item)
             return;
         line = 20;
@@ -376,9 +374,7 @@ void PayrollLedgerWindow::limpar()
 void PayrollLedgerWindow::toEntryState()
 {
     CBCodigo->setEditText(QString());
-    Lanca->setEnabled(true);
-    Altera->setEnabled(false);
-    Exclui->setEnabled(false);
+    showPickState(Lanca, Altera, Exclui, false);
 }
 
 void PayrollLedgerWindow::done(int result)

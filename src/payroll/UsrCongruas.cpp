@@ -5,6 +5,7 @@
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/Platform.h"
+#include "common/PickButtons.h"
 #include "common/Twips.h"
 #include "common/WindowWidgets.h"
 #include "db/Module1.h"
@@ -323,9 +324,7 @@ bool UsrCongruas::LoadSustentoRegistro(qint64 number)
 
 void UsrCongruas::pickedMode(bool picked)
 {
-    Grava->setEnabled(!picked);
-    Altera->setEnabled(picked);
-    Exclui->setEnabled(picked);
+    showPickState(Grava, Altera, Exclui, picked);
     if (!picked)
         picked_.reset();
 }

@@ -9,6 +9,7 @@
 #include "common/ErrorReport.h"
 #include "common/ForceCase.h"
 #include "common/ListView.h"
+#include "common/PickButtons.h"
 #include "common/Platform.h"
 #include "common/Twips.h"
 #include "common/WindowWidgets.h"
@@ -668,9 +669,7 @@ void USRDizimos_Ofertas::limpar()
 void USRDizimos_Ofertas::entryMode()
 {
     limpar();
-    Grava->setEnabled(true);
-    Altera->setEnabled(false);
-    Exclui->setEnabled(false);
+    showPickState(Grava, Altera, Exclui, false);
 }
 
 void USRDizimos_Ofertas::Limpa_Click()
@@ -688,9 +687,7 @@ void USRDizimos_Ofertas::LstDizimos_ItemClick(ListItem *item)
 {
     trapErrors(Label, QStringLiteral("LstDizimos_ItemClick"), [this, item](int &line) {
         line = 10;
-        Grava->setEnabled(false);
-        Altera->setEnabled(true);
-        Exclui->setEnabled(true);
+        showPickState(Grava, Altera, Exclui, true);
         CBNome->hide();
         CBConta->hide();
         CBNome2->show();
