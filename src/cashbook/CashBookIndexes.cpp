@@ -33,9 +33,7 @@ int ensureCashBookIndexes(Connection &db)
     int created = 0;
     for (const IndexDefinition &index : cashBookIndexes()) {
         const QString name = QString::fromLatin1(index.name);
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
-                .toInt()
-            == 0) {
+        if (!db.indexExists(name)) {
             db.execute(QStringLiteral("CREATE INDEX %1 ON %2").arg(name, QString::fromLatin1(index.definition)));
             ++created;
         }

@@ -319,6 +319,13 @@ QStringList Connection::columnsOf(const QString &table)
     return names;
 }
 
+bool Connection::indexExists(const QString &index)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {index})
+               .toLongLong()
+        > 0;
+}
+
 bool Connection::tableExists(const QString &table)
 {
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),

@@ -45,6 +45,7 @@ public:
 
     QStringList columnsOf(const QString &table);
     bool tableExists(const QString &table);
+    bool indexExists(const QString &index);
 
 private:
     void openFile(const QString &path, int flags);

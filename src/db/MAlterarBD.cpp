@@ -75,9 +75,7 @@ void planMissingIndexes(Connection &c, QStringList &plan)
         const QString definition = QString::fromUtf8(index.definition);
         if (!c.tableExists(definition.section(u' ', 0, 0)))
             continue;
-        if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
-                .toInt()
-            == 0)
+        if (!c.indexExists(name))
             plan << QStringLiteral("CREATE INDEX %1 ON %2").arg(name, definition);
     }
 }

@@ -400,7 +400,8 @@ void USRDizimos_Ofertas::loadLists()
     ConnectDB();
     Connection &db = GlobalConnection();
     const QStringList accounts =
-        columnTexts(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE dizimos COLLATE BINARY = 'SIM' ORDER BY conta, Codigo")),
+        columnTexts(db.query(QStringLiteral("SELECT conta FROM TBContas WHERE dizimos COLLATE BINARY = 'SIM' "
+                                            "ORDER BY conta, Codigo")),
                     QStringLiteral("conta"));
     fillList(CBConta, accounts);
     fillList(CBConta2, accounts);
