@@ -18,13 +18,15 @@ double median(std::vector<double> values)
 
 BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns)
 {
-    BenchOptions options{defaultSizes, defaultRuns, QString()};
+    BenchOptions options{defaultSizes, defaultRuns, QString(), QString()};
     QList<int> sizes;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
             options.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QStringLiteral("--cache") && i + 1 < args.size())
             options.cache = args[++i];
+        else if (args[i] == QStringLiteral("--only") && i + 1 < args.size())
+            options.only = args[++i];
         else if (const int n = args[i].toInt(); n > 0)
             sizes << n;
     }

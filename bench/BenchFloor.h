@@ -17,11 +17,15 @@ double msSince(const QElapsedTimer &timer);
 double median(std::vector<double> values);
 
 // The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N", and
-// "--cache DIR" to keep the synthetic churches written there for later runs (a folder under /tmp).
+// "--cache DIR" to keep the synthetic churches written there for later runs (a folder under /tmp), and
+// in the reports' benchmark "--only TEXT" to time only the lines whose name holds that text (to profile one).
 struct BenchOptions {
     QList<int> sizes;
     int runs;
     QString cache;
+    QString only;
+
+    bool timed(const char *name) const { return only.isEmpty() || QString::fromUtf8(name).contains(only); }
 };
 BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns);
 CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to);

@@ -6,7 +6,7 @@
 // report as the user makes it, from the press of its button in its window to its viewer open (the
 // page model built and its first page drawn).
 //
-//   reports_bench [years ...] [--runs N] [--cache DIR]
+//   reports_bench [years ...] [--runs N] [--cache DIR] [--only TEXT]
 #include "BenchFloor.h"
 #include "PlainFloor.h"
 #include "SyntheticChurch.h"
@@ -17,6 +17,7 @@
 #include "common/ScriptedPlatform.h"
 #include "db/AppPaths.h"
 #include "db/Connection.h"
+#include "db/MAlterarBD.h"
 #include "db/Module1.h"
 #include "reports/BudgetExecution.h"
 #include "reports/FinancialStatements.h"
@@ -219,11 +220,20 @@ struct Floors {
         return {{QStringLiteral("SELECT mes, ID, contagem, CENTAVOS(valor) FROM TBDizimos WHERE ano = ? AND Dizimista = ?"),
                  {ano, QStringLiteral("DIZIMISTA 001")}}};
     }
+    // The sheet shows the day in the window before it prints: the day's rows, its summary and the tenths.
     PlainReads deacons() const
     {
+        const QVariantList day = {today, today.addDays(1)};
+        const QString kinds = QStringLiteral("SELECT SUM(CENTAVOS(valor)) FROM TBDizimos WHERE %1ID COLLATE BINARY "
+                                             "IN ('D', 'O') AND %2");
         return {{QStringLiteral("SELECT Dizimista, CENTAVOS(valor), ID FROM TBDizimos WHERE Data >= ? AND Data < ? "
-                                "AND congregacao = ? ORDER BY Dizimista, Codigo"),
-                 {today, today.addDays(1), QStringLiteral("SEDE")}}};
+                                "AND +congregacao = ? ORDER BY Dizimista, Codigo"),
+                 day + QVariantList{QStringLiteral("SEDE")}},
+                {QStringLiteral("SELECT * FROM TBDizimos WHERE Data >= ? AND Data < ? ORDER BY Codigo"), day},
+                sums("TBDizimos", "conta, congregacao", "Data >= ? AND Data < ?", day),
+                {kinds.arg(QString(), QStringLiteral("ano = ?")), {ano}},
+                {kinds.arg(QStringLiteral("+"), QStringLiteral("ano = ? AND mes = ?")), {ano, month.mes}},
+                {kinds.arg(QStringLiteral("+"), QStringLiteral("Data >= ? AND Data < ?")), day}};
     }
     PlainReads accesses() const
     {
@@ -321,15 +331,17 @@ void printLine(const char *name, const std::vector<double> &floorMs, const std::
                 median(ms), median(ratios));
 }
 
-bool runOne(int years, int runs, const QString &cache, ScriptedPlatform &scripted)
+bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
 {
     QTemporaryDir folder;
     AppPaths::setProgramFolder(folder.path());
     std::fprintf(stderr, "generating %d year(s)...\n", years);
-    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025, cache);
+    const SyntheticChurch church = generateSyntheticChurch(AppPaths::databasePath(), years, 2025, options.cache);
     ConnectDB();
     ensureCashBookIndexes(GlobalConnection());
     FechaDB();
+    // The upgrade the main window runs at the program's start (the year indexes among it).
+    AlterarBD();
 
     const QDate june(church.lastDay.year(), 6, 1);
     const Month m{NomeMes(6), QString::number(june.year()), june, UltimoDia(june)};
@@ -422,8 +434,10 @@ bool runOne(int years, int runs, const QString &cache, ScriptedPlatform &scripte
     std::vector<Timings> pressTimes(reports.size());
     bool everyViewer = true;
     // Each figure follows its own floor, so a busy machine slows both alike.
-    for (int run = 0; run <= runs; ++run) {
+    for (int run = 0; run <= options.runs; ++run) {
         for (Step &s : steps) {
+            if (!options.timed(s.name))
+                continue;
             const double floorMs = timedPlainReads(path, s.floor);
             QElapsedTimer timer;
             timer.start();
@@ -437,6 +451,8 @@ bool runOne(int years, int runs, const QString &cache, ScriptedPlatform &scripte
         }
         for (size_t i = 0; i < reports.size(); ++i) {
             const Press &p = reports[i];
+            if (!options.timed(p.name))
+                continue;
             const double floorMs = timedPlainReads(path, p.floor);
             const qsizetype boxesBefore = scripted.boxes.size();
             const double ms = timedPress(*windows.value(QString::fromUtf8(p.module)), p, scripted);
@@ -467,10 +483,13 @@ bool runOne(int years, int runs, const QString &cache, ScriptedPlatform &scripte
     std::printf("  %s %9s %9s %9s\n", qPrintable(QStringLiteral("(ms)").leftJustified(40)), "floor", "figure",
                 "ratio");
     for (Step &s : steps)
-        printLine(s.name, s.floorMs, s.ms, s.ratios);
+        if (options.timed(s.name))
+            printLine(s.name, s.floorMs, s.ms, s.ratios);
     std::printf("  from the button to the viewer:\n");
     bool withinTarget = true;
     for (size_t i = 0; i < reports.size(); ++i) {
+        if (!options.timed(reports[i].name))
+            continue;
         withinTarget = withinTarget && median(pressTimes[i].ratios) <= 2.0;
         printLine(reports[i].name, pressTimes[i].floorMs, pressTimes[i].ms, pressTimes[i].ratios);
     }
@@ -501,7 +520,7 @@ int main(int argc, char **argv)
                 "rows it needs read through the plain SQLite C API, amounts parsed in C) and the median ratio\n",
                 options.runs);
     for (const int years : options.sizes)
-        if (!runOne(years, options.runs, options.cache, scripted))
+        if (!runOne(years, options, scripted))
             return 1;
     return 0;
 }

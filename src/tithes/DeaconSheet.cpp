@@ -37,8 +37,10 @@ void addEmpty(QList<ReportRow> &rows, int count)
 DeaconSheetLines deaconSheetLines(Connection &db, const QDate &day, const QString &congregacao)
 {
     using namespace accounts;
+    // The congregation is kept out of the index choice: the day's few rows, not every year of the
+    // congregation's, are read.
     const Rows found = db.query(QStringLiteral("SELECT Dizimista, valor, ID FROM TBDizimos WHERE ") + DayRangeCondition +
-                                    QStringLiteral(" AND congregacao = ? ORDER BY Dizimista, Codigo"),
+                                    QStringLiteral(" AND +congregacao = ? ORDER BY Dizimista, Codigo"),
                                 dayRangeParams(day, day) << congregacao);
     const QString kinds[] = {IdConta::Dizimo, IdConta::Oferta, IdConta::OfertaMissionaria, IdConta::OfertaEspecifica};
     DeaconSheetLines out;
