@@ -13,13 +13,16 @@ const QString Dinheiro = QStringLiteral("DINHEIRO");
 const QString Banco = QStringLiteral("BANCO");
 
 // Movements are grouped by their exact texts, so the scan never calls the names collation per row;
-// the few groups are then matched with that collation, as a comparison in SQL would be. The dates
-// filter the rows of an index ordered by those texts ("+Data" keeps the planner off the index on
-// the date alone, which would need a sort of every row for the grouping).
+// the few groups are then matched with that collation, as a comparison in SQL would be. Over many
+// years the dates filter the rows of an index ordered by those texts ("+Data" keeps the planner off
+// the index on the date alone, which would need a sort of every row for the grouping); a period's
+// few rows are found through that index and grouped apart.
 QString scoped(const QString &select, const QString &groupBy, const BalanceScope &scope)
 {
-    return select + (scope.dated() ? QStringLiteral(" WHERE +Data >= ? AND +Data < ?") : QString())
-           + QStringLiteral(" GROUP BY ") + groupBy;
+    const QString where = !scope.dated()       ? QString()
+                          : scope.byDateIndex() ? QStringLiteral(" WHERE Data >= ? AND Data < ?")
+                                                : QStringLiteral(" WHERE +Data >= ? AND +Data < ?");
+    return select + where + QStringLiteral(" GROUP BY ") + groupBy;
 }
 
 QVariantList scopeParams(const BalanceScope &scope)
@@ -42,32 +45,13 @@ void addOpening(Connection &db, CashBookSums &sums)
     sums.openingBank = centavosOf(opening.first(), QStringLiteral("bank"));
 }
 
-// The amounts read per group: every row's as "centavos"; with a split day, those of the rows dated
-// before it as "before" and the others' as "centavos", in the same pass.
-QString amounts(const std::optional<QDate> &split)
-{
-    return split ? QStringLiteral("SUM(CASE WHEN Data < ? THEN CENTAVOS(valor) END) AS before, "
-                                  "SUM(CASE WHEN Data >= ? THEN CENTAVOS(valor) END) AS centavos")
-                 : QStringLiteral("SUM(CENTAVOS(valor)) AS centavos");
-}
+const QString Amounts = QStringLiteral("SUM(CENTAVOS(valor)) AS centavos");
 
-QVariantList params(const BalanceScope &scope, const std::optional<QDate> &split)
-{
-    QVariantList params;
-    if (split)
-        params << isoDate(*split) << isoDate(*split);
-    return params + scopeParams(scope);
-}
-
-// Each group's amounts added to `sums`, and its rows before the split day to `before`.
 template <typename Add>
-void addGroups(const Rows &groups, CashBookSums &sums, CashBookSums *before, Add add)
+void addGroups(const Rows &groups, CashBookSums &sums, Add add)
 {
-    for (const Row &group : groups) {
+    for (const Row &group : groups)
         add(group, centavosOf(group, QStringLiteral("centavos")), sums);
-        if (before)
-            add(group, centavosOf(group, QStringLiteral("before")), *before);
-    }
 }
 
 void addEntry(const Row &group, const Money &amount, CashBookSums &sums)
@@ -94,14 +78,13 @@ void addEntry(const Row &group, const Money &amount, CashBookSums &sums)
     }
 }
 
-void addEntries(Connection &db, const BalanceScope &scope, const std::optional<QDate> &split, CashBookSums &sums,
-                CashBookSums *before)
+void addEntries(Connection &db, const BalanceScope &scope, CashBookSums &sums)
 {
-    const Rows groups = db.query(scoped(QStringLiteral("SELECT tipo, origem, ") + amounts(split)
+    const Rows groups = db.query(scoped(QStringLiteral("SELECT tipo, origem, ") + Amounts
                                             + QStringLiteral(" FROM TBCaixa"),
                                         QStringLiteral("tipo COLLATE BINARY, origem COLLATE BINARY"), scope),
-                                 params(scope, split));
-    addGroups(groups, sums, before, addEntry);
+                                 scopeParams(scope));
+    addGroups(groups, sums, addEntry);
 }
 
 constexpr int Overflow = 6; // the number the old arithmetic reported
@@ -129,14 +112,13 @@ void addTithe(const Row &group, const Money &amount, CashBookSums &sums)
         sums.creditoBancoDizimos += amount;
 }
 
-void addTithes(Connection &db, const BalanceScope &scope, const std::optional<QDate> &split, CashBookSums &sums,
-               CashBookSums *before)
+void addTithes(Connection &db, const BalanceScope &scope, CashBookSums &sums)
 {
-    const Rows groups = db.query(scoped(QStringLiteral("SELECT origem, ") + amounts(split)
+    const Rows groups = db.query(scoped(QStringLiteral("SELECT origem, ") + Amounts
                                             + QStringLiteral(" FROM TBDizimos"),
                                         QStringLiteral("origem COLLATE BINARY"), scope),
-                                 params(scope, split));
-    addGroups(groups, sums, before, addTithe);
+                                 scopeParams(scope));
+    addGroups(groups, sums, addTithe);
 }
 }
 
@@ -160,20 +142,8 @@ CashBookSums cashBookSums(Connection &db, const BalanceScope &scope)
     addOpening(db, sums);
     if (scope.holdsNoDay())
         return sums;
-    addEntries(db, scope, std::nullopt, sums, nullptr);
-    addTithes(db, scope, std::nullopt, sums, nullptr);
-    return sums;
-}
-
-SplitSums cashBookSumsAround(Connection &db, const BalanceScope &scope, const QDate &split)
-{
-    SplitSums sums;
-    addOpening(db, sums.before);
-    sums.from = sums.before;
-    if (scope.holdsNoDay())
-        return sums;
-    addEntries(db, scope, split, sums.from, &sums.before);
-    addTithes(db, scope, split, sums.from, &sums.before);
+    addEntries(db, scope, sums);
+    addTithes(db, scope, sums);
     return sums;
 }
 

@@ -18,21 +18,29 @@ bool OpeningBalanceGate(Connection &db);
 std::optional<QDate> openingBalanceDate(Connection &db);
 
 // Which movements a balance counts: every row, or the rows dated within a period, both days included.
-// A period without a start, or whose start is after its end, holds no day.
+// A period without a start, or whose start is after its end, holds no day. The same rows either way;
+// `period` is for a month or a year, whose rows are fewer read through the index on the date than
+// in a pass over every row.
 class BalanceScope {
 public:
     static BalanceScope everyRow() { return BalanceScope(); }
-    static BalanceScope between(const QDate &from, const QDate &to) { return BalanceScope(from, to); }
+    static BalanceScope between(const QDate &from, const QDate &to) { return BalanceScope(from, to, false); }
+    static BalanceScope period(const QDate &from, const QDate &to) { return BalanceScope(from, to, true); }
 
     bool dated() const { return dated_; }
     bool holdsNoDay() const { return dated_ && (!from_.isValid() || !to_.isValid() || from_ > to_); }
+    bool byDateIndex() const { return byDateIndex_; }
     const QDate &from() const { return from_; }
     const QDate &to() const { return to_; }
 
 private:
     BalanceScope() = default;
-    BalanceScope(const QDate &from, const QDate &to) : dated_(true), from_(from), to_(to) {}
+    BalanceScope(const QDate &from, const QDate &to, bool byDateIndex)
+        : dated_(true), byDateIndex_(byDateIndex), from_(from), to_(to)
+    {
+    }
     bool dated_ = false;
+    bool byDateIndex_ = false;
     QDate from_, to_;
 };
 
@@ -53,12 +61,6 @@ struct CashBookBalances {
 };
 
 CashBookSums cashBookSums(Connection &db, const BalanceScope &scope);
-// The sums of the rows of `scope` dated before `split` and of those dated from it, read in one pass
-// over the rows; each carries the opening amounts.
-struct SplitSums {
-    CashBookSums before, from;
-};
-SplitSums cashBookSumsAround(Connection &db, const BalanceScope &scope, const QDate &split);
 // The balance rule: transfers only move money between cash and bank, tithes are receipts of their
 // origin, and the total starts from the stored opening total (never from cash plus bank).
 CashBookBalances balancesFrom(const CashBookSums &sums);

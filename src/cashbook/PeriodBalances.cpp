@@ -3,7 +3,6 @@
 #include "cashbook/CashBookDates.h"
 #include "db/Connection.h"
 
-#include <algorithm>
 
 namespace {
 struct Movements {
@@ -69,12 +68,8 @@ PeriodFigures periodFigures(Connection &db, const QDate &from, const QDate &to)
     if (from > to) {
         f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
     } else {
-        // The rows before the period (from the opening date) and the period's are read in one pass.
-        const Opening opening = lastOpening(db);
-        const SplitSums sums =
-            cashBookSumsAround(db, BalanceScope::between(std::min(opening.day, from), to), from);
-        f.saldoAnterior = balanceAfter(opening.amount, movementsOf(sums.before));
-        m = movementsOf(sums.from);
+        f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
+        m = movementsIn(db, BalanceScope::period(from, to));
     }
     f.entradas = balanceAfter({}, {m.entradas, m.tithes, {}});
     f.saidas = m.saidas;
