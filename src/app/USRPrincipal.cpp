@@ -64,9 +64,7 @@ USRPrincipal::USRPrincipal(qint64 userCodigo, const QString &user, QWidget *pare
     setWindowTitle(QStringLiteral("Bressomirel Gerenciador Financeiro"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(QSize(twips(20370), twips(10545)).boundedTo(LargestWindowArea));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(windowFont());
     setStyleSheet(QStringLiteral("QMainWindow, #Frame1, #central { background: rgb(192, 255, 192); }"));
 
     session() = Session{};
@@ -85,10 +83,7 @@ USRPrincipal::USRPrincipal(qint64 userCodigo, const QString &user, QWidget *pare
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setFixedSize(twips(1155), twips(1035));
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSizeF(name == QStringLiteral("congregação") ? 6.75 : 8.25);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(windowFont(name == QStringLiteral("congregação") ? 6.75 : 8.25, true));
         row->addWidget(b);
         return b;
     };

@@ -41,14 +41,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-QFont tahoma(double points, bool bold = true)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 }
 
 UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
@@ -67,7 +59,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
                                         "#PicturePanel QLabel { color: white; }"));
 
     auto *title = new QLabel(QStringLiteral("Bressomirel"), panel);
-    title->setFont(tahoma(20));
+    title->setFont(windowFont(20, true));
     auto *userLabel = new QLabel(QStringLiteral("Usuário"), panel);
     auto *passwordLabel = new QLabel(QStringLiteral("Senha"), panel);
     QFont verdana(QStringLiteral("Verdana"));
@@ -80,13 +72,13 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Combo5->setEditable(false);
     Combo5->setToolTip(QStringLiteral("Usuário"));
-    Combo5->setFont(tahoma(9.75));
+    Combo5->setFont(windowFont(9.75, true));
     Combo5->setFixedWidth(twips(2415));
 
     txtSenha = new QLineEdit(panel);
     txtSenha->setObjectName(QStringLiteral("txtSenha"));
     txtSenha->setToolTip(QStringLiteral("Senha"));
-    txtSenha->setFont(tahoma(9.75));
+    txtSenha->setFont(windowFont(9.75, true));
     txtSenha->setFixedWidth(twips(2415));
     txtSenha->setEchoMode(QLineEdit::Password);
     txtSenha->setStyle(new PasswordStarStyle(this));
@@ -95,7 +87,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
         auto *b = new QPushButton(text, panel);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setFont(tahoma(8.25));
+        b->setFont(windowFont(8.25, true));
         b->setIcon(style()->standardIcon(icon));
         b->setFixedSize(twips(975), twips(855));
         b->setFocusPolicy(Qt::StrongFocus);
@@ -134,13 +126,13 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
 
     auto *version = new QLabel(QStringLiteral("Versão atual de seu sistema: 2.1.05 - Data:29/06/2026"), this);
     version->setObjectName(QStringLiteral("lblVersao"));
-    version->setFont(tahoma(9.75));
+    version->setFont(windowFont(9.75, true));
     auto *update = new QLabel(QStringLiteral("Para verificar se há atualizações"), this);
     update->setObjectName(QStringLiteral("lblAtualizacao"));
-    update->setFont(tahoma(12));
+    update->setFont(windowFont(12, true));
     Label14 = new ClickableLabel(QStringLiteral("Clique aqui "), this);
     Label14->setObjectName(QStringLiteral("Label14"));
-    Label14->setFont(tahoma(14.25));
+    Label14->setFont(windowFont(14.25, true));
     Label14->setStyleSheet(QStringLiteral("color: blue;"));
     Label14->setCursor(Qt::PointingHandCursor);
 

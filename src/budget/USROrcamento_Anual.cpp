@@ -52,24 +52,6 @@ enum Column {
 const QColor DeficitRed(255, 0, 0);
 const QColor LightYellow(255, 255, 192);
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-void makeBold(QWidget *widget, double pointSize = 0)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    if (pointSize > 0)
-        font.setPointSizeF(pointSize);
-    widget->setFont(font);
-}
-
 // A box that only shows a total: read-only, in normal contrast.
 QLineEdit *totalBox(const QString &name, QWidget *parent)
 {

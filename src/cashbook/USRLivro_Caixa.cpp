@@ -77,9 +77,7 @@ USRLivro_Caixa::USRLivro_Caixa(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Livro Caixa"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     keepOpenOnEscape(this);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(windowFont());
     buildControls();
     connectHandlers();
     Form_Load();

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QFont>
 #include <QSize>
 #include <QStringList>
 #include <QStyle>
@@ -20,6 +21,7 @@ class QDialog;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -32,6 +34,12 @@ inline constexpr int WindowBorder = 4;
 inline constexpr QSize LargestWindowArea(1366 - 2 * WindowBorder, 768 - 40 - TitleBarHeight - 2 * WindowBorder);
 // The room of a window on its screen: the screen's free area less the title bar and borders.
 QSize windowRoom(const QWidget *window);
+
+// The face the windows are drawn in, at its size in points (8.25 in most windows).
+QFont windowFont(double points = 8.25, bool bold = false);
+// The widget's own font in bold, and at `pointSize` when one is given.
+void makeBold(QWidget *widget, double pointSize = 0);
+QLabel *boldLabel(const QString &text, QWidget *parent);
 
 // A fixed-size window without minimise and maximise buttons: its object name, caption and size
 // in twips, never more than LargestWindowArea. `kind` Qt::Tool keeps it out of the task bar.

@@ -3,6 +3,7 @@
 #include "common/ErrorReport.h"
 #include "common/MoneyBox.h"
 #include "common/Twips.h"
+#include "common/WindowWidgets.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -21,9 +22,7 @@ constexpr int BoxWidthTwips = 1500;
 QLabel *heading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
+    QFont font = windowFont(11.25, true);
     font.setUnderline(true);
     label->setFont(font);
     return label;

@@ -31,15 +31,6 @@ namespace {
 
 enum Column { ColCodigo = 0, ColData, ColNome, ColHistorico, ColValor, ColTipo, ColDataOrdem };
 
-void makeBold(QWidget *widget, double pointSize = 0)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    if (pointSize > 0)
-        font.setPointSizeF(pointSize);
-    widget->setFont(font);
-}
-
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);

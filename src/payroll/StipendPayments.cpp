@@ -32,8 +32,6 @@ QString unknownPastor(const QString &pastor)
 }
 } // namespace StipendMessages
 
-namespace {
-// The stipend row's amount columns, by Box.
 const PerBox<QString> &stipendColumns()
 {
     static const PerBox<QString> columns = {
@@ -47,6 +45,7 @@ const PerBox<QString> &stipendColumns()
     return columns;
 }
 
+namespace {
 // Runs the body in one transaction: on any failure nothing of it stays.
 template <typename Body> auto inTransaction(Connection &db, Body body)
 {

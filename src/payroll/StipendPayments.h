@@ -90,6 +90,8 @@ bool deleteStipend(Connection &db, qint64 registro);
 
 // A stored payment as the window lists and loads it: the TBSustento columns by name, as stored.
 using StoredStipend = Row;
+// The TBSustento column of each box's amount, by Box.
+const PerBox<QString> &stipendColumns();
 // The names the pastor list offers, alphabetically: every registered pastor, and each name stored on
 // payments that no registered pastor bears (he was deleted, or renamed without his entries), so that
 // those payments can still be listed and deleted.

@@ -93,17 +93,9 @@ QStringList listRow(const StoredStipend &stored)
 // The stored payment's boxes, by Box.
 PaymentTexts storedTexts(const StoredStipend &stored)
 {
-    static const PerBox<QString> columns = {
-        QStringLiteral("congruas"),    QStringLiteral("adiantamento"), QStringLiteral("Combustivel"),
-        QStringLiteral("AbonoPastor"), QStringLiteral("AguaLuz"),      QStringLiteral("AdicionalFerias"),
-        QStringLiteral("Moradia"),     QStringLiteral("OutrasVerbas"), QStringLiteral("Adiantamentos"),
-        QStringLiteral("PlanoSaude"),  QStringLiteral("Participacao"), QStringLiteral("IRPF"),
-        QStringLiteral("INSS"),        QStringLiteral("dizimos"),      QStringLiteral("Emprestimos"),
-        QStringLiteral("Outros"),      QStringLiteral("FAP"),
-    };
     PaymentTexts texts;
     for (int i = 0; i < BoxCount; ++i)
-        texts[i] = stored[columns[i]];
+        texts[i] = stored[stipendColumns()[i]];
     return texts;
 }
 } // namespace
@@ -111,9 +103,7 @@ PaymentTexts storedTexts(const StoredStipend &stored)
 UsrCongruas::UsrCongruas(QWidget *parent) : QDialog(parent)
 {
     makeFixedWindow(this, WindowName, QStringLiteral("Côngruas Pastorais"), QSize(11385, 8145), Qt::Tool);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(windowFont());
     buildControls();
     connectHandlers();
     Form_Load();
@@ -128,9 +118,7 @@ void UsrCongruas::buildControls()
 {
     auto *pastorLabel = new QLabel(QStringLiteral("Pastor..............................."), this);
     CBNome = editableList(QStringLiteral("CBNome"), QStringLiteral("Nome do Pastor"), this);
-    QFont bold(QStringLiteral("Tahoma"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
+    const QFont bold = windowFont(9.75, true);
     pastorLabel->setFont(bold);
     CBNome->setFont(bold);
     CBNome->setMinimumWidth(twips(5500));
@@ -369,19 +357,27 @@ void UsrCongruas::refuse(const StipendRefusal &refusal)
         DTPData->setFocus();
 }
 
+std::optional<StipendPayment> UsrCongruas::checkedPayment()
+{
+    ConnectDB();
+    auto prepared = prepareStipend(GlobalConnection(), stipendForm());
+    if (const auto *refused = std::get_if<StipendRefusal>(&prepared)) {
+        FechaDB();
+        refuse(*refused);
+        return std::nullopt;
+    }
+    return std::get<StipendPayment>(std::move(prepared));
+}
+
 void UsrCongruas::Grava_Click()
 {
     trapErrors(Label, QStringLiteral("Grava_Click"), [this](int &line) {
         line = 10;
         if (picked_)
             return;
-        ConnectDB();
-        const auto prepared = prepareStipend(GlobalConnection(), stipendForm());
-        if (const auto *refused = std::get_if<StipendRefusal>(&prepared)) {
-            FechaDB();
-            refuse(*refused);
+        const std::optional<StipendPayment> payment = checkedPayment();
+        if (!payment)
             return;
-        }
         line = 20;
         if (!nextStipendNumber(GlobalConnection())) {
             FechaDB();
@@ -389,8 +385,7 @@ void UsrCongruas::Grava_Click()
             return;
         }
         line = 30;
-        const StipendPayment &payment = std::get<StipendPayment>(prepared);
-        const qint64 number = postStipend(GlobalConnection(), payment);
+        const qint64 number = postStipend(GlobalConnection(), *payment);
         FechaDB();
         registro->setText(QString::number(number));
         line = 40;
@@ -406,16 +401,11 @@ void UsrCongruas::Altera_Click()
         line = 10;
         if (!picked_)
             return;
-        ConnectDB();
-        const auto prepared = prepareStipend(GlobalConnection(), stipendForm());
-        if (const auto *refused = std::get_if<StipendRefusal>(&prepared)) {
-            FechaDB();
-            refuse(*refused);
+        const std::optional<StipendPayment> payment = checkedPayment();
+        if (!payment)
             return;
-        }
         line = 20;
-        const StipendPayment &payment = std::get<StipendPayment>(prepared);
-        const bool changed = repostStipend(GlobalConnection(), *picked_, payment);
+        const bool changed = repostStipend(GlobalConnection(), *picked_, *payment);
         FechaDB();
         if (!changed) {
             showMessage(StipendMessages::Gone, MsgIcon::Critical);

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace payroll {
 class PayrollAmountForm;
 struct StipendForm;
+struct StipendPayment;
 struct StipendRefusal;
 } // namespace payroll
 
@@ -45,6 +46,9 @@ private:
     void listPayments(const QString &ano);
     payroll::StipendForm stipendForm() const;
     void refuse(const payroll::StipendRefusal &refusal);
+    // The payment the boxes make, checked on the database, which is left open for its writing; none
+    // when it is refused (the refusal shown, the database closed).
+    std::optional<payroll::StipendPayment> checkedPayment();
 
     QComboBox *CBNome = nullptr;
     payroll::PayrollAmountForm *amounts_ = nullptr;

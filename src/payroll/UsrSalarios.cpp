@@ -37,9 +37,7 @@ const QList<Box> AmountTabOrder{Box::Antecipacao,  Box::Emprestimos,   Box::Fap,
 UsrSalarios::UsrSalarios(QWidget *parent) : QDialog(parent)
 {
     makeFixedWindow(this, WindowName, QStringLiteral("Salários"), QSize(12300, 6600), Qt::Tool);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(windowFont());
     buildControls();
     setTabOrder();
     connectHandlers();
@@ -59,9 +57,7 @@ void UsrSalarios::buildControls()
     auto *nameLabel = new QLabel(QStringLiteral("Nome.................................."), frame);
     // The name is taken as typed: no capitals forced.
     CBNome = editableList(QStringLiteral("CBNome"), QString(), frame);
-    QFont bold(QStringLiteral("Tahoma"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
+    const QFont bold = windowFont(9.75, true);
     nameLabel->setFont(bold);
     CBNome->setFont(bold);
     CBNome->setMinimumWidth(twips(5500));

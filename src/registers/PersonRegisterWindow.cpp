@@ -43,10 +43,7 @@ PersonRegisterWindow::PersonRegisterWindow(const PersonRegister &reg, QWidget *p
     : QDialog(parent), reg_(reg), label_(formLabel(reg.window))
 {
     makeFixedWindow(this, reg.window, reg.caption, QSize(10410, 7770), Qt::Tool);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setBold(reg.windowFontBold);
-    setFont(font);
+    setFont(windowFont(8.25, reg.windowFontBold));
 }
 
 PersonRegisterWindow::~PersonRegisterWindow()

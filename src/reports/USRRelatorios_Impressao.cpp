@@ -39,15 +39,6 @@ const QSize DesignSize(9720, 8280);
 // hold the longest caption ("Estatísticas ao Presbitério") whole.
 const QSize ButtonFace(2400, 570);
 
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 QComboBox *pickList(const QString &name, const QString &tip, QWidget *parent)
 {
     QComboBox *list = editableList(name, tip, parent);

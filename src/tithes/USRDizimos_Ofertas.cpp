@@ -136,9 +136,7 @@ bool yearKeyPasses(const QKeyEvent *key)
 USRDizimos_Ofertas::USRDizimos_Ofertas(QWidget *parent) : QDialog(parent)
 {
     makeFixedWindow(this, WindowName, QStringLiteral("Lançamentos de Dízimos e Ofertas"), QSize(16800, 7770), Qt::Tool);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(windowFont());
     buildControls();
     connectHandlers();
     Form_Load();
