@@ -17,23 +17,17 @@ QString shownAmount(const QString &stored)
     return amount ? amount->toText() : stored;
 }
 
-CaixaRows entryRows(const Rows &rows)
+// The columns of EntrySelect are the list's own, in its order; the list's last two follow them.
+CaixaRows entryRows(Connection &db, const QString &sql, const QVariantList &params)
 {
-    CaixaRows out;
-    out.reserve(rows.size());
-    for (const Row &r : rows) {
-        // Read by position: the columns are those of EntrySelect, which are the list's own.
-        QStringList texts;
-        texts.reserve(CaixaColumn::Count);
-        for (const QVariant &v : r.values())
-            texts << storedText(v);
+    CaixaRows rows = db.textRows(sql, params, 2);
+    for (QStringList &texts : rows) {
         const ListedDay day = listedDay(texts[CaixaColumn::Data]);
         texts[CaixaColumn::Data] = day.shown;
         texts[CaixaColumn::Valor] = shownAmount(texts[CaixaColumn::Valor]);
         texts << day.sortKey << QString();
-        out << texts;
     }
-    return out;
+    return rows;
 }
 
 // The tithe groups are formed by SQL on the exact texts, which keeps the grouping free of the names
@@ -91,9 +85,8 @@ QStringList titheRow(const QString &data, const QString &ano, const QString &mes
 
 CaixaRows dayEntryRows(Connection &db, const QDate &day)
 {
-    return entryRows(db.query(EntrySelect + QStringLiteral(" WHERE ") + DayRangeCondition
-                                  + QStringLiteral(" ORDER BY Codigo"),
-                              dayRangeParams(day, day)));
+    return entryRows(db, EntrySelect + QStringLiteral(" WHERE ") + DayRangeCondition + QStringLiteral(" ORDER BY Codigo"),
+                     dayRangeParams(day, day));
 }
 
 CaixaRows dayTitheRows(Connection &db, const QDate &day)
@@ -112,8 +105,7 @@ CaixaRows dayTitheRows(Connection &db, const QDate &day)
 
 CaixaRows monthEntryRows(Connection &db, const QString &monthName, const QString &year)
 {
-    return entryRows(
-        db.query(EntrySelect + QStringLiteral(" WHERE mes = ? AND ano = ? ORDER BY Codigo"), {monthName, year}));
+    return entryRows(db, EntrySelect + QStringLiteral(" WHERE mes = ? AND ano = ? ORDER BY Codigo"), {monthName, year});
 }
 
 CaixaRows monthTitheRows(Connection &db, const QString &monthName, const QString &year)

@@ -86,7 +86,9 @@ void Connection::openFile(const QString &path, int flags)
 {
     close();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // A connection is only ever used by the thread that opened it, so SQLite's own lock on every
+    // call is left out.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
@@ -244,6 +246,19 @@ void Connection::executeScript(const QString &sql)
     }
 }
 
+template <typename PerRow>
+void Connection::stepRows(sqlite3_stmt *stmt, PerRow perRow)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        perRow();
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(rc);
+    }
+    sqlite3_reset(stmt);
+}
+
 Rows Connection::query(const QString &sql, const QVariantList &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
@@ -253,8 +268,7 @@ Rows Connection::query(const QString &sql, const QVariantList &params)
     for (int i = 0; i < n; ++i)
         names << QString::fromUtf8(sqlite3_column_name(stmt, i));
     Rows rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    stepRows(stmt, [&] {
         QList<QVariant> values;
         values.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -268,12 +282,30 @@ Rows Connection::query(const QString &sql, const QVariantList &params)
             }
         }
         rows.append(Row(names, std::move(values)));
-    }
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(stmt);
-        fail(rc);
-    }
-    sqlite3_reset(stmt);
+    });
+    return rows;
+}
+
+QList<QStringList> Connection::textRows(const QString &sql, const QVariantList &params, int room)
+{
+    sqlite3_stmt *stmt = prepare(sql, params);
+    const int n = sqlite3_column_count(stmt);
+    QList<QStringList> rows;
+    stepRows(stmt, [&] {
+        QStringList texts;
+        texts.reserve(n + room);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: texts << QString::number(sqlite3_column_int64(stmt, i)); break;
+            case SQLITE_FLOAT: texts << storedText(QVariant(sqlite3_column_double(stmt, i))); break;
+            case SQLITE_NULL: texts << QString(); break;
+            default:
+                texts << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                           sqlite3_column_bytes(stmt, i));
+            }
+        }
+        rows.append(std::move(texts));
+    });
     return rows;
 }
 

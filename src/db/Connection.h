@@ -34,6 +34,9 @@ public:
     // Several statements separated by ";" without parameters (schema scripts).
     void executeScript(const QString &sql);
     Rows query(const QString &sql, const QVariantList &params = {});
+    // The rows as texts by position, in the SELECT's order, each value as storedText reads it; for
+    // lists of many rows. Each row keeps room for `room` texts its caller adds.
+    QList<QStringList> textRows(const QString &sql, const QVariantList &params = {}, int room = 0);
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {});
     qint64 lastInsertId() const;
@@ -51,6 +54,7 @@ private:
     void openFile(const QString &path, int flags);
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params);
     void bind(sqlite3_stmt *stmt, const QVariantList &params);
+    template <typename PerRow> void stepRows(sqlite3_stmt *stmt, PerRow perRow);
     [[noreturn]] void fail(int code) const;
     void registerExtensions();
     void clearCache();

@@ -40,18 +40,14 @@ QList<QStringList> readAccesses(const AccessQuery &query)
         break;
     }
     ConnectDB();
-    const Rows found = GlobalConnection().query(sql, params);
+    QList<QStringList> list = GlobalConnection().textRows(sql, params, 1);
     FechaDB();
 
-    QList<QStringList> list;
-    list.reserve(found.size());
-    for (const Row &r : found) {
-        // Read by position: the columns are those of the SELECT above.
-        const QList<QVariant> &v = r.values();
-        const QDate day = fromIsoDate(storedText(v[1]));
-        const QString hora = storedText(v[2]);
-        list.append({storedText(v[0]), displayDate(day), hora, storedText(v[3]), storedText(v[4]), storedText(v[5]),
-                     day.isValid() ? yearFirstDate(day) + u' ' + hora : QString()});
+    // By position: the columns of the SELECT above, the day shown as written and a key that sorts it.
+    for (QStringList &texts : list) {
+        const QDate day = fromIsoDate(texts[1]);
+        texts[1] = displayDate(day);
+        texts << (day.isValid() ? yearFirstDate(day) + u' ' + texts[2] : QString());
     }
     return list;
 }
