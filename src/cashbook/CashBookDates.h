@@ -13,11 +13,3 @@ QVariantList dayRangeParams(const QDate &from, const QDate &to);
 // A stored date as a day: none for an empty text; a text that is not a date raises.
 std::optional<QDate> storedDay(const QString &stored);
 
-// A stored date as the lists show it ("dd/MM/yyyy") and as they sort it ("yyyy/MM/dd"); both empty
-// when the text is not a date. Made straight from the stored "yyyy-MM-dd" text, since a month list
-// shows thousands of rows.
-struct ListedDay {
-    QString shown;
-    QString sortKey;
-};
-ListedDay listedDay(const QString &stored);

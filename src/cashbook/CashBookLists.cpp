@@ -1,5 +1,6 @@
 #include "cashbook/CashBookLists.h"
 #include "cashbook/CashBookDates.h"
+#include "common/Calendar.h"
 #include "common/Money.h"
 #include "db/Connection.h"
 

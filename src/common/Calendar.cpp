@@ -111,6 +111,24 @@ QString yearFirstDate(const QDate &date)
     return writtenDate(date, true, u'/', QStringLiteral("yyyy/MM/dd"));
 }
 
+ListedDay listedDay(const QString &stored)
+{
+    if (stored.size() < 10 || stored[4] != u'-' || stored[7] != u'-')
+        return {};
+    const int year = digitsAt(stored, 0, 4), month = digitsAt(stored, 5, 2), day = digitsAt(stored, 8, 2);
+    if (year < 0 || month < 0 || day < 0 || !QDate(year, month, day).isValid())
+        return {};
+    const QStringView y = QStringView(stored).mid(0, 4), m = QStringView(stored).mid(5, 2),
+                     d = QStringView(stored).mid(8, 2);
+    auto joined = [](QStringView a, QStringView b, QStringView c) {
+        QString text;
+        text.reserve(10);
+        text.append(a).append(u'/').append(b).append(u'/').append(c);
+        return text;
+    };
+    return {joined(d, m, y), joined(y, m, d)};
+}
+
 QString displayStoredDate(const QString &stored)
 {
     return displayDate(fromIsoDate(stored));

@@ -23,6 +23,14 @@ QDate fromIsoDate(const QString &text);
 QString displayDate(const QDate &date);
 // "yyyy/MM/dd": the shown date in the order a text sort keeps.
 QString yearFirstDate(const QDate &date);
+// A stored date as the lists show it ("dd/MM/yyyy") and as they sort it ("yyyy/MM/dd"); both empty
+// when the text is not a date. Made straight from the stored "yyyy-MM-dd" text, since a list may
+// show many thousands of rows.
+struct ListedDay {
+    QString shown;
+    QString sortKey;
+};
+ListedDay listedDay(const QString &stored);
 // A stored date shown as "dd/MM/yyyy" (empty when it is not a date).
 QString displayStoredDate(const QString &stored);
 // The long form printed on reports: "terça-feira, 15 de dezembro de 2026".

@@ -1,6 +1,7 @@
 #include "tithes/TitheViews.h"
 
 #include "cashbook/CashBookDates.h"
+#include "common/Calendar.h"
 #include "db/Connection.h"
 
 namespace tithes {

@@ -45,9 +45,9 @@ QList<QStringList> readAccesses(const AccessQuery &query)
 
     // By position: the columns of the SELECT above, the day shown as written and a key that sorts it.
     for (QStringList &texts : list) {
-        const QDate day = fromIsoDate(texts[1]);
-        texts[1] = displayDate(day);
-        texts << (day.isValid() ? yearFirstDate(day) + u' ' + texts[2] : QString());
+        const ListedDay day = listedDay(texts[1]);
+        texts[1] = day.shown;
+        texts << (day.sortKey.isEmpty() ? QString() : day.sortKey + u' ' + texts[2]);
     }
     return list;
 }
