@@ -79,7 +79,7 @@ USRPrincipal::USRPrincipal(qint64 userCodigo, const QString &user, QWidget *pare
     auto *row = new QHBoxLayout(frame);
     row->setSpacing(twips(1200 - 1155));
     auto addButton = [&](const QString &name, const QString &caption, const QString &tip, QStyle::StandardPixmap pic) {
-        auto *b = new ImageButton(caption, style()->standardIcon(pic), frame);
+        auto *b = new ImageButton(caption, standardPicture(this, pic), frame);
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setFixedSize(twips(1155), twips(1035));

@@ -88,7 +88,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setFont(windowFont(8.25, true));
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(standardPicture(this, icon));
         b->setFixedSize(twips(975), twips(855));
         b->setFocusPolicy(Qt::StrongFocus);
         return b;

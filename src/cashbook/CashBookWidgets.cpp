@@ -69,7 +69,7 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
     // The click takes the focus, so a money box finishes its leaving step before the button acts.
     b->setFocusPolicy(Qt::StrongFocus);
     if (picture != QStyle::SP_CustomBase)
-        b->setIcon(parent->style()->standardIcon(picture));
+        b->setIcon(standardPicture(parent, picture));
     return b;
 }
 

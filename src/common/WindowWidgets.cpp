@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -250,9 +251,19 @@ QStringList columnTexts(const Rows &rows, const QString &column)
     return texts;
 }
 
+QIcon standardPicture(const QWidget *widget, QStyle::StandardPixmap picture)
+{
+    static QHash<std::pair<const QStyle *, int>, QIcon> pictures;
+    const std::pair<const QStyle *, int> key(widget->style(), picture);
+    auto found = pictures.constFind(key);
+    if (found == pictures.cend())
+        found = pictures.insert(key, widget->style()->standardIcon(picture));
+    return *found;
+}
+
 ImageButton *pictureButton(const ButtonTexts &texts, QStyle::StandardPixmap picture, QSize faceTwips, QWidget *parent)
 {
-    auto *button = new ImageButton(texts.caption, parent->style()->standardIcon(picture), parent);
+    auto *button = new ImageButton(texts.caption, standardPicture(parent, picture), parent);
     button->setObjectName(texts.name);
     button->setToolTip(texts.tip);
     button->setFixedSize(twips(faceTwips.width()), twips(faceTwips.height()));

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFont>
+#include <QIcon>
 #include <QSize>
 #include <QStringList>
 #include <QStyle>
@@ -115,6 +116,9 @@ inline const ButtonTexts Imprimir{QStringLiteral("Imprimir"), QStringLiteral("Im
 // The picture button of the windows' button rows: the picture over the caption, on a face of the
 // given size in twips, taking the focus when clicked.
 ImageButton *pictureButton(const ButtonTexts &texts, QStyle::StandardPixmap picture, QSize faceTwips, QWidget *parent);
+// The style's picture, decoded once a run: the style reads every size of it from its images at each
+// call, which a window of twenty buttons pays at every opening.
+QIcon standardPicture(const QWidget *widget, QStyle::StandardPixmap picture);
 
 // The buttons side by side in the middle of their row.
 QHBoxLayout *centredRow(std::initializer_list<QWidget *> widgets);

@@ -1,6 +1,8 @@
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -50,6 +52,35 @@ const QList<NewColumn> &upgradeColumns()
     return columns;
 }
 
+// The tables with their columns and the indexes, read in two queries: the steps run at the opening of
+// several windows and reports, and asking table by table cost more than the rest of an opening.
+class Schema {
+public:
+    explicit Schema(Connection &c)
+    {
+        for (const Row &r : c.query(QStringLiteral("SELECT m.name AS tbl, p.name AS col FROM sqlite_master AS m, "
+                                                   "pragma_table_info(m.name) AS p WHERE m.type = 'table'")))
+            columns_[key(r.text(QStringLiteral("tbl")))] << r.text(QStringLiteral("col"));
+        for (const Row &r : c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+            indexes_ << r.text(QStringLiteral("name"));
+    }
+    bool hasTable(const QString &table) const { return columns_.contains(key(table)); }
+    QStringList columnsOf(const QString &table) const { return columns_.value(key(table)); }
+    bool hasIndex(const QString &index) const { return indexes_.contains(index); }
+
+private:
+    // Table names compare as SQLite compares them: ASCII letters without case.
+    static QString key(QString name)
+    {
+        for (QChar &ch : name)
+            if (ch >= u'A' && ch <= u'Z')
+                ch = QChar(ch.unicode() + 32);
+        return name;
+    }
+    QHash<QString, QStringList> columns_;
+    QSet<QString> indexes_;
+};
+
 struct NewIndex {
     const char *name;
     const char *definition;
@@ -68,14 +99,14 @@ const QList<NewIndex> &upgradeIndexes()
     return indexes;
 }
 
-void planMissingIndexes(Connection &c, QStringList &plan)
+void planMissingIndexes(const Schema &schema, QStringList &plan)
 {
     for (const NewIndex &index : upgradeIndexes()) {
         const QString name = QString::fromUtf8(index.name);
         const QString definition = QString::fromUtf8(index.definition);
-        if (!c.tableExists(definition.section(u' ', 0, 0)))
+        if (!schema.hasTable(definition.section(u' ', 0, 0)))
             continue;
-        if (!c.indexExists(name))
+        if (!schema.hasIndex(name))
             plan << QStringLiteral("CREATE INDEX %1 ON %2").arg(name, definition);
     }
 }
@@ -95,16 +126,16 @@ bool hasColumn(const QStringList &columns, const QString &column)
 
 // The statements that add the columns a table lacks; a table that is not there is left for the
 // delivered database to bring. `created` holds the columns of a table the plan itself creates.
-void planMissingColumns(Connection &c, const QList<NewColumn> &columns, QStringList &plan,
+void planMissingColumns(const Schema &schema, const QList<NewColumn> &columns, QStringList &plan,
                         const QStringList &created = {})
 {
     for (const NewColumn &nc : columns) {
         const QString table = QString::fromUtf8(nc.table);
         const QString column = QString::fromUtf8(nc.column);
         const bool newTable = !created.isEmpty();
-        if (!newTable && !c.tableExists(table))
+        if (!newTable && !schema.hasTable(table))
             continue;
-        if (hasColumn(newTable ? created : c.columnsOf(table), column))
+        if (hasColumn(newTable ? created : schema.columnsOf(table), column))
             continue;
         plan << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                     .arg(quoted(table), quoted(column), QString::fromUtf8(nc.type));
@@ -142,18 +173,19 @@ void upgradeStep(const Plan &plan)
 void AlterarBD()
 {
     upgradeStep([](Connection &c) {
+        const Schema schema(c);
         QStringList plan;
         for (const NewTable &t : upgradeTables()) {
             const QString table = QString::fromUtf8(t.table);
-            if (c.tableExists(table)) {
-                planMissingColumns(c, t.columns, plan);
+            if (schema.hasTable(table)) {
+                planMissingColumns(schema, t.columns, plan);
             } else {
                 plan << QStringLiteral("CREATE TABLE %1 (Codigo INTEGER PRIMARY KEY AUTOINCREMENT)").arg(quoted(table));
-                planMissingColumns(c, t.columns, plan, {QStringLiteral("Codigo")});
+                planMissingColumns(schema, t.columns, plan, {QStringLiteral("Codigo")});
             }
         }
-        planMissingColumns(c, upgradeColumns(), plan);
-        planMissingIndexes(c, plan);
+        planMissingColumns(schema, upgradeColumns(), plan);
+        planMissingIndexes(schema, plan);
         return plan;
     });
 }
@@ -162,7 +194,7 @@ void AlterarBDIgreja()
 {
     upgradeStep([](Connection &c) {
         QStringList plan;
-        planMissingColumns(c,
+        planMissingColumns(Schema(c),
                            {{"TBIgreja", "siglasinodo", Text},
                             {"TBIgreja", "siglapresbiterio", Text},
                             {"TBIgreja", "dataorganizacao", Date}},
@@ -175,7 +207,7 @@ void AlterarBDSiglaPresbiterio()
 {
     upgradeStep([](Connection &c) {
         QStringList plan;
-        planMissingColumns(c, {{"TBIgreja", "SiglaPresbiterio", Text}}, plan);
+        planMissingColumns(Schema(c), {{"TBIgreja", "SiglaPresbiterio", Text}}, plan);
         return plan;
     });
 }
