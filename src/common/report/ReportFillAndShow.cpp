@@ -5,6 +5,8 @@
 #include "common/report/ReportViewer.h"
 #include "db/Module1.h"
 
+#include <QHash>
+
 namespace {
 
 // Names come from our own code and are checked against the table, but are quoted all the same.
@@ -27,23 +29,48 @@ void checkColumns(const QString &table, const QList<ReportRow> &rows)
                                QStringLiteral("O banco de dados não tem o campo \"%1\" deste relatório.").arg(cell.first));
 }
 
-void append(const QString &table, const ReportRow &row)
+// The insert of a row that fills these columns. A report's rows fill a few sets of columns over
+// and over (its lines, blanks, totals), so each statement is made once per fill.
+class Inserts {
+public:
+    explicit Inserts(const QString &table) : table_(quoted(table)) {}
+
+    const QString &of(const ReportRow &row)
+    {
+        QString columns;
+        for (const auto &cell : row)
+            columns.append(cell.first).append(u'\0');
+        auto found = statements_.constFind(columns);
+        if (found == statements_.cend())
+            found = statements_.insert(columns, statementFor(row));
+        return *found;
+    }
+
+private:
+    QString statementFor(const ReportRow &row) const
+    {
+        if (row.isEmpty())
+            return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_);
+        QStringList names;
+        QStringList marks;
+        for (const auto &cell : row) {
+            names << quoted(cell.first);
+            marks << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(u','), marks.join(u','));
+    }
+
+    QString table_;
+    QHash<QString, QString> statements_;
+};
+
+void append(Inserts &inserts, const ReportRow &row)
 {
-    if (row.isEmpty()) {
-        GlobalConnection().execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table)));
-        return;
-    }
-    QStringList names;
-    QStringList marks;
     QVariantList values;
-    for (const auto &cell : row) {
-        names << quoted(cell.first);
-        marks << QStringLiteral("?");
+    values.reserve(row.size());
+    for (const auto &cell : row)
         values << cell.second;
-    }
-    GlobalConnection().execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), names.join(u','), marks.join(u',')),
-        values);
+    GlobalConnection().execute(inserts.of(row), values);
 }
 
 void deleteAll(const QString &table)
@@ -56,8 +83,9 @@ void fill(const QString &table, const QList<ReportRow> &rows)
     checkColumns(table, rows);
     Transaction transaction;
     deleteAll(table);
+    Inserts inserts(table);
     for (const ReportRow &row : rows)
-        append(table, row);
+        append(inserts, row);
     transaction.commit();
 }
 
