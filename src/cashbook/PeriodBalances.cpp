@@ -3,7 +3,6 @@
 #include "cashbook/CashBookDates.h"
 #include "db/Connection.h"
 
-
 namespace {
 struct Movements {
     Money entradas, tithes, saidas;
@@ -64,13 +63,9 @@ Money balanceAtEndOf(Connection &db, const QDate &day)
 PeriodFigures periodFigures(Connection &db, const QDate &from, const QDate &to)
 {
     PeriodFigures f;
-    Movements m;
-    if (from > to) {
-        f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
-    } else {
-        f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
-        m = movementsIn(db, BalanceScope::period(from, to));
-    }
+    f.saldoAnterior = balanceAtEndOf(db, from.addDays(-1));
+    // A period whose start is after its end holds no day, and so no movement.
+    const Movements m = movementsIn(db, BalanceScope::period(from, to));
     f.entradas = balanceAfter({}, {m.entradas, m.tithes, {}});
     f.saidas = m.saidas;
     f.resultado = balanceAfter({}, m);

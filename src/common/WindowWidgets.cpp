@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
