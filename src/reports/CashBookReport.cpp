@@ -127,10 +127,9 @@ std::optional<CashBookStatement> cashBookReport(Connection &db, const StatementC
     rows.append(blank());
     rows.append({{QStringLiteral("Conta"), church.cidade + QStringLiteral(" (") + church.uf + QStringLiteral("), ")
                                                + displayDate(r.final_) + QStringLiteral(" .")}});
-    // The place and date and the treasurer's signature, on the line over the name: ARCaixaClosingRows.
-    rows.append(blank());
-    rows.append(blank());
-    rows.append({{QStringLiteral("Conta"), QString(32, u'_')}});
+    // Three blank lines left for the treasurer to sign above the name.
+    for (int i = 0; i < 3; ++i)
+        rows.append(blank());
     rows.append({{QStringLiteral("Conta"), church.tesoureiro}});
     rows.append({{QStringLiteral("Conta"), QStringLiteral("Tesoureiro")}});
     return s;

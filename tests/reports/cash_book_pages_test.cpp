@@ -55,18 +55,23 @@ protected:
     }
 };
 
-const QStringList Signature = {"CAMPINAS (SP), 31/01/2024 .", QString(32, u'_'), "MARIA TESOUREIRA", "Tesoureiro"};
+const QStringList Signature = {"CAMPINAS (SP), 31/01/2024 .", "MARIA TESOUREIRA", "Tesoureiro"};
 
-TEST_F(CashBookPagesTest, AMonthOfTwentyThreeEntriesSignsOnItsSecondPageUnderItsLine)
+// The signature stands under the figures it signs: a month whose entries fill the first page takes its
+// balances and analytic block to the second page with the signature, which has no rule under the date.
+TEST_F(CashBookPagesTest, AMonthOfTwentyThreeEntriesPrintsItsBalancesAndSignatureTogetherOnItsSecondPage)
 {
     month(23);
     const report::PageModel pages = printed();
     ASSERT_EQ(pages.pages.size(), 2);
     const QStringList first = lines(pages.pages[0]);
     EXPECT_EQ(first.count("CONTA DE LUZ"), 23);
-    EXPECT_TRUE(first.contains(QString(14, u' ') + "SAÍDAS EM BANCO"));
-    EXPECT_FALSE(first.contains("Tesoureiro"));
-    EXPECT_EQ(lines(pages.pages[1]), Signature);
+    EXPECT_FALSE(first.contains(QString(24, u' ') + "SALDO ANTERIOR"));
+    const QStringList second = lines(pages.pages[1]);
+    ASSERT_GT(second.size(), Signature.size());
+    EXPECT_EQ(second.first(), QString(24, u' ') + "SALDO ANTERIOR");
+    EXPECT_TRUE(second.contains(QString(14, u' ') + "SAÍDAS EM BANCO"));
+    EXPECT_EQ(second.mid(second.size() - Signature.size()), Signature);
 }
 
 TEST_F(CashBookPagesTest, EveryMonthLengthPrintsItsSignatureWholeAndNoPageOfHeadingsOnly)

@@ -111,7 +111,7 @@ TEST_F(StatementsTest, CashBookReportListsTheMonthInDateOrderWithItsBalancesAndA
         "-|-|" + b14 + "SAÍDAS EM BANCO|30,00|D|-",
         "-||-|-|-|-",
         "-|CAMPINAS (SP), 31/01/2024 .|-|-|-|-",
-        "-||-|-|-|-", "-||-|-|-|-", "-|" + QString(32, u'_') + "|-|-|-|-",
+        "-||-|-|-|-", "-||-|-|-|-", "-||-|-|-|-", // room to sign: no rule under the place and date
         "-|MARIA TESOUREIRA|-|-|-|-",
         "-|Tesoureiro|-|-|-|-",
     };
