@@ -60,14 +60,11 @@ PersonRegister describe()
     reg.limparClearsCongregation = true;
     reg.mobileCentred = true;
     reg.afterInsert = [](Connection &db, const PersonRecord &r) { cadastrocontasbolsistas(db, r.nome, r.congregacao); };
-    reg.onChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
-        const StoredPerson after{now.nome, now.congregacao};
-        if (before.nome == now.nome)
-            moveSalaryAccount(db, before, after);
-        else if (carry)
-            alteralancamentosbolsista(db, before, after);
-        else
-            cadastrocontasbolsistas(db, now.nome, now.congregacao);
+    // The old name's account stays in the chart beside the new one, whatever the answer.
+    reg.onNameChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
+        cadastrocontasbolsistas(db, now.nome, now.congregacao);
+        if (carry)
+            alteralancamentosbolsista(db, before.nome, now.nome);
     };
     return reg;
 }
@@ -100,26 +97,11 @@ void cadastrocontasbolsistas(Connection &db, const QString &bolsista, const QStr
         accounts::appendConta(db, row);
 }
 
-void moveSalaryAccount(Connection &db, const StoredPerson &before, const StoredPerson &after)
+void alteralancamentosbolsista(Connection &db, const QString &oldName, const QString &newName)
 {
-    const accounts::ContaRow moved = salaryAccount(after.nome, after.congregacao);
-    // Two accounts of one name would split the holder's entries.
-    if (before.nome != after.nome && accountExists(db, moved.conta))
-        return;
-    // The prefix is the holders' alone and a holder's name is his alone: every account of the old name is his.
-    const int changed = db.execute(
-        QStringLiteral("UPDATE TBContas SET conta = ?, subconta = ?, vinculo = ? WHERE conta = ? COLLATE BINARY"),
-        {moved.conta, moved.subconta, moved.vinculo, ContaPessoal(Prefixo::Salario, before.nome)});
-    if (changed == 0)
-        accounts::appendConta(db, moved);
-}
-
-void alteralancamentosbolsista(Connection &db, const StoredPerson &before, const StoredPerson &after)
-{
-    moveSalaryAccount(db, before, after);
     for (const QString &prefix : {Prefixo::Salario, Prefixo::AjudaDeCusto})
-        carryRename(db, {QStringLiteral("TBCaixa"), QStringLiteral("conta"), prefix, prefix}, before.nome, after.nome);
-    renameTithersNamed(db, before.nome, after.nome);
+        carryRename(db, {QStringLiteral("TBCaixa"), QStringLiteral("conta"), prefix, prefix}, oldName, newName);
+    renameTithersNamed(db, oldName, newName);
 }
 
 } // namespace registers

@@ -16,13 +16,9 @@ accounts::ContaRow salaryAccount(const QString &bolsista, const QString &congreg
 // Appends the holder's salary account unless an account of that name exists already.
 void cadastrocontasbolsistas(Connection &db, const QString &bolsista, const QString &congregacao);
 
-// The holder's salary account follows a change of name or congregation in place (made when there is
-// none); with a new name, an account of that name already there is kept and the old one stays beside it.
-void moveSalaryAccount(Connection &db, const StoredPerson &before, const StoredPerson &after);
-
-// A holder renamed with the user's leave: the salary account follows (moveSalaryAccount), the cash-book
-// entries on the salary and the expense-allowance accounts follow the name, and so does a tither of the
-// old name with his tithes.
-void alteralancamentosbolsista(Connection &db, const StoredPerson &before, const StoredPerson &after);
+// A holder renamed with the user's leave: the cash-book entries on the salary and the expense-allowance
+// accounts follow the name to the new name's accounts, and so does a tither of the old name with his
+// tithes.
+void alteralancamentosbolsista(Connection &db, const QString &oldName, const QString &newName);
 
 } // namespace registers

@@ -121,11 +121,12 @@ struct PersonRegister {
     QStringList tabOrder;
 
     // Steps of the register inside the write's transaction. `afterInsert`: the per-person accounts of a
-    // new person. `onChange`: the stored name or congregation changed to the record's; `carry` is the
-    // user's answer to the rename question (true when the register asks none or the name stays).
-    // `beforeDelete`: what goes with the person, found by the stored name and congregation.
+    // new person. `onNameChange`: the stored name changed to the record's; `carry` is the user's answer
+    // to the rename question (true when the register asks none). A change of congregation alone runs
+    // no step: the person's accounts stay as they were. `beforeDelete`: what goes with the person,
+    // found by the stored name and congregation.
     std::function<void(Connection &, const PersonRecord &)> afterInsert;
-    std::function<void(Connection &, const StoredPerson &before, const PersonRecord &, bool carry)> onChange;
+    std::function<void(Connection &, const StoredPerson &before, const PersonRecord &, bool carry)> onNameChange;
     std::function<void(Connection &, const StoredPerson &stored)> beforeDelete;
     // The refusal of a new name that a person of another register bears, or empty; none: no such rule.
     std::function<QString(const QString &name)> sharedNameRefusal;

@@ -212,8 +212,8 @@ bool changePerson(const PersonRegister &reg, qint64 codigo, const PersonRecord &
                 assignments << name + QStringLiteral(" = ?");
             db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Codigo = ?").arg(quoted(reg.table), assignments.join(u',')),
                        QVariantList(values) << codigo);
-            if ((before->nome != record.nome || before->congregacao != record.congregacao) && reg.onChange)
-                reg.onChange(db, *before, record, carry);
+            if (before->nome != record.nome && reg.onNameChange)
+                reg.onNameChange(db, *before, record, carry);
             transaction.commit();
             changed = true;
         }

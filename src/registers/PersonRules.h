@@ -50,8 +50,8 @@ std::optional<EntryRefusal> refusalOf(const PersonRegister &reg, const PersonRec
 qint64 registerPerson(const PersonRegister &reg, const PersonRecord &record);
 // The stored name of the row, or none when it is gone.
 std::optional<QString> storedName(const PersonRegister &reg, qint64 codigo);
-// Rewrites the row of `codigo` and, when its stored name or congregation differs letter for letter from
-// the record's, runs onChange with `carry`; one transaction. False (nothing written) when the row is gone.
+// Rewrites the row of `codigo` and, when its stored name differs letter for letter from the record's,
+// runs onNameChange with `carry`; one transaction. False (nothing written) when the row is gone.
 bool changePerson(const PersonRegister &reg, qint64 codigo, const PersonRecord &record, bool carry);
 // Runs beforeDelete and deletes the row of `codigo`, in one transaction; returns the stored name, or
 // none (nothing written) when the row is gone.

@@ -211,7 +211,7 @@ void releasePastoralClasses(Connection &db, const QString &pastor)
 
 } // namespace
 
-void changeStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after)
+void renameStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after)
 {
     const bool bound = hasNamesakes(db, kind, before.nome);
     const QList<ContaRow> was = staffAccounts(kind, before.nome, before.congregacao);

@@ -31,14 +31,15 @@ QStringList congregationClasses(StaffKind kind, const QString &congregation);
 // A person's accounts are found by name, owner, category and binding (`vinculo` and `subconta`)
 // together, one row (the last stored) per account of the set, so that a pastor, an evangelist and an
 // employee of one name never take each other's accounts. Where no one of another register bears the
-// name, an account bound elsewhere is still the person's (a congregation changed before the accounts
-// followed it). Each routine runs inside the caller's transaction.
+// name, an account bound elsewhere is still the person's (a change of congregation alone leaves the
+// accounts where they were). Each routine runs inside the caller's transaction.
 
-// A change of name or congregation: the person's accounts take the new name, classes and binding in
-// place (the owner with them), those of the set that are missing are appended unless an account of
-// that name exists, and the new congregation's class is made when missing. A pastor's accounts made by
-// hand follow him, and so does the ownership of his classes, each passing on as the delete's do.
-void changeStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after);
+// A change of name: the person's accounts take the new name, and the classes and binding of the
+// congregation now given, in place (the owner with them); those of the set that are missing are
+// appended unless an account of that name exists, and that congregation's class is made when missing.
+// A pastor's accounts made by hand follow him, and so does the ownership of his classes, each passing
+// on as the delete's do.
+void renameStaffAccounts(Connection &db, StaffKind kind, const StoredPerson &before, const StoredPerson &after);
 
 // Deletes the accounts the person owns (for a pastor also those made for the pastor by hand), then
 // passes on the pastor's classes. Accounts owned by nobody stay.

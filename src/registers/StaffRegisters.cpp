@@ -66,9 +66,9 @@ PersonRegister describe(const Member &m)
             recordPastorRegistered(db, r.nome);
         cadastrocontasStaff(db, kind, r.nome, r.congregacao);
     };
-    reg.onChange = [kind](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
-        changeStaffAccounts(db, kind, before, {now.nome, now.congregacao});
-        if (carry && before.nome != now.nome)
+    reg.onNameChange = [kind](Connection &db, const StoredPerson &before, const PersonRecord &now, bool carry) {
+        renameStaffAccounts(db, kind, before, {now.nome, now.congregacao});
+        if (carry)
             carryStaffRename(db, kind, before, now.nome);
     };
     reg.beforeDelete = [kind](Connection &db, const StoredPerson &stored) { deleteStaffAccounts(db, kind, stored); };

@@ -52,9 +52,8 @@ PersonRegister describe()
     reg.namePick = true;
     reg.countsCongregations = true;
     reg.nameBoxFollowsWrites = true;
-    reg.onChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool) {
-        if (before.nome != now.nome)
-            renameTitherTithes(db, before, now.nome);
+    reg.onNameChange = [](Connection &db, const StoredPerson &before, const PersonRecord &now, bool) {
+        renameTitherTithes(db, before, now.nome);
     };
     return reg;
 }

@@ -67,7 +67,9 @@ TEST_F(RenameTest, ATithersNewNameReachesHisTithesOnly)
     EXPECT_EQ(tithes().value(3), "PEDRO LIMA|VILA NOVA|40,00");
 }
 
-TEST_F(RenameTest, AHoldersRenameMovesHisAccountEntriesAndTitherTogether)
+// The new name gets its own account and the old one stays in the chart (it was once renamed in
+// place); the entries and the tither follow the name.
+TEST_F(RenameTest, AHoldersRenameCarriesHisEntriesAndTitherToTheNewNamesAccount)
 {
     const qint64 ana = registers::registerPerson(registers::holderRegister(), person("ANA", "SEDE"));
     const qint64 account = scalar("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO ANA'").toLongLong();
@@ -80,8 +82,9 @@ TEST_F(RenameTest, AHoldersRenameMovesHisAccountEntriesAndTitherTogether)
 
     ASSERT_TRUE(registers::changePerson(registers::holderRegister(), ana, person("ANA LUZ", "SEDE"), true));
 
-    EXPECT_EQ(column("SELECT conta FROM TBContas WHERE conta LIKE 'SALARIO %'"), QStringList{"SALARIO ANA LUZ"});
-    EXPECT_EQ(scalar("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO ANA LUZ'").toLongLong(), account);
+    EXPECT_EQ(column("SELECT conta FROM TBContas WHERE conta LIKE 'SALARIO %' ORDER BY Codigo"),
+              (QStringList{"SALARIO ANA", "SALARIO ANA LUZ"}));
+    EXPECT_EQ(scalar("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO ANA'").toLongLong(), account);
     EXPECT_EQ(entries(), (QStringList{"SALARIO ANA LUZ|SALARIO ANA NOVEMBRO", "AJUDA DE CUSTO ANA LUZ|VIAGEM",
                                       "SALARIO Ana|OUTRA", "SALARIO ANAIR|OUTRA"}));
     EXPECT_EQ(column("SELECT Dizimista FROM TBDizimistas"), QStringList{"ANA LUZ"});

@@ -1,6 +1,7 @@
 // A person's accounts are the ones bound to the person's congregation: namesakes of two staff
-// registers keep theirs through a rename or a delete, a person moved takes the accounts to the new
-// congregation, and a congregation's pastoral-support class passes between its pastors.
+// registers keep theirs through a rename or a delete, a move alone leaves the accounts where they
+// were, a new name's accounts are bound to the congregation given, and a congregation's
+// pastoral-support class passes between its pastors.
 #include "StaffFixture.h"
 
 #include "registers/HolderRules.h"
@@ -8,6 +9,7 @@
 #include "registers/StaffRegisters.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace registers;
 namespace StaffPrefix = accounts::StaffPrefix;
@@ -104,6 +106,18 @@ protected:
         QStringList texts;
         for (const Row &r : rows(QStringLiteral("SELECT conta, subconta FROM TBCaixa ORDER BY Codigo")))
             texts << r[QStringLiteral("conta")] + u'|' + r[QStringLiteral("subconta")];
+        return texts;
+    }
+    // Every row of the table, every column, in stored order.
+    QStringList wholeRows(const QString &table)
+    {
+        QStringList texts;
+        for (const Row &r : rows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"))) {
+            QStringList values;
+            for (const QVariant &v : r.values())
+                values << (v.isNull() ? QStringLiteral("<Null>") : v.toString());
+            texts << values.join(u'|');
+        }
         return texts;
     }
     QStringList tithes()
@@ -243,27 +257,84 @@ TEST_F(StaffBindingTest, ANameAnotherStaffRegisterBearsIsRefusedWithTheReason)
                            pastor));
 }
 
-TEST_F(StaffBindingTest, APersonMovedTakesTheAccountsToTheNewCongregationsClasses)
+// A move alone runs no account step, so the accounts keep the congregation they were made for; used
+// to move them, and to drop the last pastor's class while cash-book rows still named it.
+TEST_F(StaffBindingTest, AMoveAloneLeavesTheAccountsAndTheClassAsTheyWere)
+{
+    struct Case {
+        const char *label;
+        const PersonRegister &reg;
+        std::optional<StaffKind> kind; // none: a scholarship holder
+    } const cases[] = {
+        {"pastor", staffRegister(StaffKind::Pastor), StaffKind::Pastor},
+        {"evangelista", staffRegister(StaffKind::Evangelista), StaffKind::Evangelista},
+        {"funcionario", staffRegister(StaffKind::Funcionario), StaffKind::Funcionario},
+        {"bolsista", holderRegister(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        for (const char *table : {"TBPastores", "TBEvangelistas", "TBFuncionarios", "TBBolsista", "TBCaixa", "TBDizimos"})
+            exec(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
+        exec(QStringLiteral("DELETE FROM TBContas WHERE conta LIKE '%RUI%'"));
+        exec(QStringLiteral("DELETE FROM TBSubContas WHERE subconta IN ('SUSTENTO PASTORAL CENTRO', "
+                            "'SUSTENTO PASTORAL LAPA', 'SALÁRIOS CENTRO', 'SALÁRIOS LAPA')"));
+        // The only person of CENTRO, with entries on his accounts and their classes.
+        const qint64 codigo = registerPerson(c.reg, person(QStringLiteral("RUI"), QStringLiteral("CENTRO")));
+        if (c.kind)
+            booksOf(*c.kind, QStringLiteral("RUI"), QStringLiteral("CENTRO"));
+        else
+            entry(QStringLiteral("SALARIO RUI"), QStringLiteral("SALARIOS CENTRO"));
+        const QStringList accounts = wholeRows(QStringLiteral("TBContas"));
+        const QStringList classes = wholeRows(QStringLiteral("TBSubContas"));
+        const QStringList cash = wholeRows(QStringLiteral("TBCaixa"));
+
+        ASSERT_TRUE(changePerson(c.reg, codigo, person(QStringLiteral("RUI"), QStringLiteral("LAPA")), true)) << c.label;
+
+        EXPECT_EQ(scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(c.reg.congregationColumn, c.reg.table)),
+                  QStringLiteral("LAPA"))
+            << c.label;
+        EXPECT_EQ(wholeRows(QStringLiteral("TBContas")), accounts) << c.label;
+        EXPECT_EQ(wholeRows(QStringLiteral("TBSubContas")), classes) << c.label;
+        EXPECT_EQ(wholeRows(QStringLiteral("TBCaixa")), cash) << c.label;
+        if (c.kind == StaffKind::Pastor) {
+            EXPECT_EQ(classesNamed(QStringLiteral("SUSTENTO PASTORAL CENTRO")),
+                      QStringList{"SUSTENTO PASTORAL CENTRO|D|CENTRO|RUI"});
+            EXPECT_TRUE(classesNamed(QStringLiteral("SUSTENTO PASTORAL LAPA")).isEmpty());
+        }
+        // Deleted after the move, he takes his accounts, still bound where they were, with him.
+        ASSERT_TRUE(deletePerson(c.reg, codigo)) << c.label;
+        EXPECT_EQ(accountsWhere(QStringLiteral("Pastor = 'RUI'")), QStringList()) << c.label;
+    }
+}
+
+// A new name makes the accounts of the new name bound to the congregation then given: the staff's
+// accounts take the name and the binding, a holder gets an account of the new name beside the old one.
+TEST_F(StaffBindingTest, ARenameBindsTheNewNamesAccountsToTheCongregationGiven)
 {
     struct Case {
         StaffKind kind;
         const char *newName;
         bool carry;
+        bool movedBefore; // moved to LAPA alone before the rename
     } const cases[] = {
-        {StaffKind::Pastor, "RUI", true},         {StaffKind::Pastor, "RUI BARBOSA", true},
-        {StaffKind::Pastor, "RUI BARBOSA", false}, {StaffKind::Evangelista, "RUI", true},
-        {StaffKind::Evangelista, "RUI B", false}, {StaffKind::Funcionario, "RUI", true},
-        {StaffKind::Funcionario, "RUI B", true},
+        {StaffKind::Pastor, "RUI BARBOSA", true, false},  {StaffKind::Pastor, "RUI BARBOSA", false, false},
+        {StaffKind::Pastor, "RUI BARBOSA", true, true},   {StaffKind::Evangelista, "RUI B", false, false},
+        {StaffKind::Evangelista, "RUI B", true, true},    {StaffKind::Funcionario, "RUI B", true, false},
+        {StaffKind::Funcionario, "RUI B", false, true},
     };
     for (const Case &c : cases) {
         const QString newName = QString::fromUtf8(c.newName);
-        const std::string label = std::string(kindName(c.kind)) + " " + c.newName;
+        const std::string label = std::string(kindName(c.kind)) + " " + c.newName + (c.movedBefore ? " moved" : "");
         for (const char *table : {"TBPastores", "TBEvangelistas", "TBFuncionarios"})
             exec(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
         exec(QStringLiteral("DELETE FROM TBContas WHERE conta LIKE '%RUI%'"));
         exec(QStringLiteral("DELETE FROM TBSubContas WHERE subconta IN ('SUSTENTO PASTORAL CENTRO', "
                             "'SUSTENTO PASTORAL LAPA', 'SALÁRIOS CENTRO', 'SALÁRIOS LAPA')"));
         const qint64 codigo = registerStaff(c.kind, QStringLiteral("RUI"), QStringLiteral("CENTRO"));
+        if (c.movedBefore) {
+            ASSERT_TRUE(changePerson(staffRegister(c.kind), codigo, person(QStringLiteral("RUI"), QStringLiteral("LAPA")),
+                                     true))
+                << label;
+        }
 
         ASSERT_TRUE(changePerson(staffRegister(c.kind), codigo, person(newName, QStringLiteral("LAPA")), c.carry))
             << label;
@@ -281,23 +352,28 @@ TEST_F(StaffBindingTest, APersonMovedTakesTheAccountsToTheNewCongregationsClasse
     }
 }
 
-TEST_F(StaffBindingTest, AHolderMovedTakesTheSalaryAccountToTheNewCongregation)
+TEST_F(StaffBindingTest, AHoldersNewNameGetsItsAccountBesideTheOldOne)
 {
     struct Case {
         const char *newName;
         bool carry;
         QStringList accounts; // conta|subconta|vinculo of the "SALARIO " accounts
     } const cases[] = {
-        {"RUI", true, {"SALARIO RUI|SALARIOS LAPA|LAPA"}},
-        {"RUI", false, {"SALARIO RUI|SALARIOS LAPA|LAPA"}},
-        {"RUI B", true, {"SALARIO RUI B|SALARIOS LAPA|LAPA"}},
-        // Declined: the old name's account stays where it was, beside the new one.
-        {"RUI B", false, {"SALARIO RUI|SALARIOS CENTRO|CENTRO", "SALARIO RUI B|SALARIOS LAPA|LAPA"}},
+        {"RUI B",
+         true,
+         {"SALARIO ANA|SALARIOS SEDE|SEDE", "SALARIO RUI|SALARIOS CENTRO|CENTRO", "SALARIO RUI B|SALARIOS LAPA|LAPA"}},
+        {"RUI B",
+         false,
+         {"SALARIO ANA|SALARIOS SEDE|SEDE", "SALARIO RUI|SALARIOS CENTRO|CENTRO", "SALARIO RUI B|SALARIOS LAPA|LAPA"}},
+        // A name whose account is there already gets no second one.
+        {"ANA", true, {"SALARIO ANA|SALARIOS SEDE|SEDE", "SALARIO RUI|SALARIOS CENTRO|CENTRO"}},
     };
     for (const Case &c : cases) {
         exec(QStringLiteral("DELETE FROM TBBolsista"));
         exec(QStringLiteral("DELETE FROM TBContas WHERE conta LIKE 'SALARIO %'"));
+        accounts::appendConta(db(), salaryAccount(QStringLiteral("ANA"), QStringLiteral("SEDE")));
         const qint64 codigo = registerPerson(holderRegister(), person(QStringLiteral("RUI"), QStringLiteral("CENTRO")));
+        const qint64 old = scalar(QStringLiteral("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO RUI'")).toLongLong();
         ASSERT_TRUE(changePerson(holderRegister(), codigo,
                                  person(QString::fromUtf8(c.newName), QStringLiteral("LAPA")), c.carry));
         QStringList found;
@@ -306,6 +382,8 @@ TEST_F(StaffBindingTest, AHolderMovedTakesTheSalaryAccountToTheNewCongregation)
             found << r[QStringLiteral("conta")] + u'|' + r[QStringLiteral("subconta")] + u'|'
                          + r[QStringLiteral("vinculo")];
         EXPECT_EQ(found, c.accounts) << c.newName << " " << c.carry;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO RUI'")).toLongLong(), old)
+            << c.newName << " " << c.carry;
     }
 }
 
@@ -319,11 +397,17 @@ TEST_F(StaffBindingTest, APastoralSupportClassPassesToARemainingPastorAndGoesWit
 
     ASSERT_TRUE(deletePerson(staffRegister(StaffKind::Pastor), ana));
     EXPECT_EQ(classesNamed(support), QStringList{"SUSTENTO PASTORAL CENTRO|D|CENTRO|RUI"});
-    // Moved away, the owner leaves the class to the pastor who stays.
+    // Moved alone, the owner keeps the class his accounts still name (this step once gave it away).
     ASSERT_TRUE(changePerson(staffRegister(StaffKind::Pastor), rui,
                              person(QStringLiteral("RUI"), QStringLiteral("LAPA")), false));
+    EXPECT_EQ(classesNamed(support), QStringList{"SUSTENTO PASTORAL CENTRO|D|CENTRO|RUI"});
+    EXPECT_TRUE(classesNamed(QStringLiteral("SUSTENTO PASTORAL LAPA")).isEmpty());
+    // Given a new name there, his accounts go to LAPA and the class to the pastor who stays.
+    ASSERT_TRUE(changePerson(staffRegister(StaffKind::Pastor), rui,
+                             person(QStringLiteral("RUI B"), QStringLiteral("LAPA")), false));
     EXPECT_EQ(classesNamed(support), QStringList{"SUSTENTO PASTORAL CENTRO|D|CENTRO|EVA"});
-    EXPECT_EQ(classesNamed(QStringLiteral("SUSTENTO PASTORAL LAPA")), QStringList{"SUSTENTO PASTORAL LAPA|D|LAPA|RUI"});
+    EXPECT_EQ(classesNamed(QStringLiteral("SUSTENTO PASTORAL LAPA")),
+              QStringList{"SUSTENTO PASTORAL LAPA|D|LAPA|RUI B"});
 
     ASSERT_TRUE(deletePerson(staffRegister(StaffKind::Pastor), eva));
     EXPECT_TRUE(classesNamed(support).isEmpty());

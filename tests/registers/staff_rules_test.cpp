@@ -90,7 +90,7 @@ protected:
         db().begin();
         try {
             exec(QStringLiteral("UPDATE TBPastores SET Pastor = ? WHERE Codigo = ?"), {to, rui});
-            changeStaffAccounts(db(), StaffKind::Pastor, {from, QStringLiteral("VILA NOVA")},
+            renameStaffAccounts(db(), StaffKind::Pastor, {from, QStringLiteral("VILA NOVA")},
                                 {to, QStringLiteral("VILA NOVA")});
             if (carry)
                 carryStaffRename(db(), StaffKind::Pastor, {from, QStringLiteral("VILA NOVA")}, to);
@@ -166,7 +166,7 @@ TEST_F(StaffTest, APersonOfTwoRegistersKeepsEachSetOfAccountsApart)
 
     // Renaming the employee leaves the evangelist's accounts under the old name.
     exec(QStringLiteral("UPDATE TBFuncionarios SET Funcionario = 'JOSÉ FILHO' WHERE Codigo = ?"), {employee});
-    changeStaffAccounts(db(), StaffKind::Funcionario, {QStringLiteral("JOSÉ"), QStringLiteral("CENTRO")},
+    renameStaffAccounts(db(), StaffKind::Funcionario, {QStringLiteral("JOSÉ"), QStringLiteral("CENTRO")},
                         {QStringLiteral("JOSÉ FILHO"), QStringLiteral("CENTRO")});
     EXPECT_EQ(accountsWhere(QStringLiteral("conta LIKE '%JOSÉ'")), evangelistAccounts);
     EXPECT_EQ(accountsWhere(QStringLiteral("conta LIKE '%JOSÉ FILHO'")).size(), 13);
