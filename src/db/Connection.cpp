@@ -92,7 +92,7 @@ void Connection::openFile(const QString &path, int flags)
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
-        throw DbError(rc, message);
+        throw DbError::fromEngine(rc, message);
     }
     db_ = db;
     path_ = path;
@@ -155,7 +155,7 @@ void Connection::close()
 
 void Connection::fail(int code) const
 {
-    throw DbError(code, QString::fromUtf8(sqlite3_errmsg(db_)));
+    throw DbError::fromEngine(code, QString::fromUtf8(sqlite3_errmsg(db_)));
 }
 
 sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params)
@@ -242,7 +242,7 @@ void Connection::executeScript(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_free(error);
-        throw DbError(rc, message);
+        throw DbError::fromEngine(rc, message);
     }
 }
 

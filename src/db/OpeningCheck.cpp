@@ -16,7 +16,7 @@ public:
         if (rc != SQLITE_OK) {
             const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
             sqlite3_close_v2(db_);
-            throw DbError(rc, message);
+            throw DbError::fromEngine(rc, message);
         }
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, Connection::BusyTimeoutMs);
@@ -69,7 +69,7 @@ public:
     }
     [[noreturn]] void fail(int rc) const
     {
-        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+        throw DbError::fromEngine(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
     }
 
 private:
