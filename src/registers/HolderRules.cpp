@@ -99,8 +99,9 @@ void cadastrocontasbolsistas(Connection &db, const QString &bolsista, const QStr
 
 void alteralancamentosbolsista(Connection &db, const QString &oldName, const QString &newName)
 {
-    for (const QString &prefix : {Prefixo::Salario, Prefixo::AjudaDeCusto})
-        carryRename(db, {QStringLiteral("TBCaixa"), QStringLiteral("conta"), prefix, prefix}, oldName, newName);
+    // The old salary account stays in the chart, so the entries on it keep it.
+    carryRename(db, {QStringLiteral("TBCaixa"), QStringLiteral("conta"), Prefixo::AjudaDeCusto, Prefixo::AjudaDeCusto},
+                oldName, newName);
     renameTithersNamed(db, oldName, newName);
 }
 

@@ -16,9 +16,9 @@ accounts::ContaRow salaryAccount(const QString &bolsista, const QString &congreg
 // Appends the holder's salary account unless an account of that name exists already.
 void cadastrocontasbolsistas(Connection &db, const QString &bolsista, const QString &congregacao);
 
-// A holder renamed with the user's leave: the cash-book entries on the salary and the expense-allowance
-// accounts follow the name to the new name's accounts, and so does a tither of the old name with his
-// tithes.
+// A holder renamed with the user's leave: the cash-book entries on the expense allowance follow the name,
+// and so does a tither of the old name with his tithes; the entries on the old salary account keep it,
+// as the account itself stays.
 void alteralancamentosbolsista(Connection &db, const QString &oldName, const QString &newName);
 
 } // namespace registers

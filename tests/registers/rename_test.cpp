@@ -68,8 +68,9 @@ TEST_F(RenameTest, ATithersNewNameReachesHisTithesOnly)
 }
 
 // The new name gets its own account and the old one stays in the chart (it was once renamed in
-// place); the entries and the tither follow the name.
-TEST_F(RenameTest, AHoldersRenameCarriesHisEntriesAndTitherToTheNewNamesAccount)
+// place, and the salary entries followed it); the salary entries keep the old account, which is still
+// there, while the expense-allowance entries and the tither follow the name.
+TEST_F(RenameTest, AHoldersRenameCarriesHisAllowanceEntriesAndTitherAndLeavesTheSalaryEntriesOnTheOldAccount)
 {
     const qint64 ana = registers::registerPerson(registers::holderRegister(), person("ANA", "SEDE"));
     const qint64 account = scalar("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO ANA'").toLongLong();
@@ -85,7 +86,7 @@ TEST_F(RenameTest, AHoldersRenameCarriesHisEntriesAndTitherToTheNewNamesAccount)
     EXPECT_EQ(column("SELECT conta FROM TBContas WHERE conta LIKE 'SALARIO %' ORDER BY Codigo"),
               (QStringList{"SALARIO ANA", "SALARIO ANA LUZ"}));
     EXPECT_EQ(scalar("SELECT Codigo FROM TBContas WHERE conta = 'SALARIO ANA'").toLongLong(), account);
-    EXPECT_EQ(entries(), (QStringList{"SALARIO ANA LUZ|SALARIO ANA NOVEMBRO", "AJUDA DE CUSTO ANA LUZ|VIAGEM",
+    EXPECT_EQ(entries(), (QStringList{"SALARIO ANA|SALARIO ANA NOVEMBRO", "AJUDA DE CUSTO ANA LUZ|VIAGEM",
                                       "SALARIO Ana|OUTRA", "SALARIO ANAIR|OUTRA"}));
     EXPECT_EQ(column("SELECT Dizimista FROM TBDizimistas"), QStringList{"ANA LUZ"});
     EXPECT_EQ(tithes(), QStringList{"ANA LUZ|VILA NOVA|10,00"});
