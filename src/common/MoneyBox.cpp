@@ -299,7 +299,8 @@ QString beyondLargestNotice(Money largest, const QString &box)
 {
     const QString what = box.isEmpty() ? QStringLiteral("O valor digitado")
                                        : QStringLiteral("O valor de \"%1\"").arg(box);
-    return what + QStringLiteral(" ultrapassa o maior valor aceito, R$ ") + largest.toText()
+    // The limit on a line of its own, so that the message box never breaks "R$" from the figure.
+    return what + QStringLiteral(" ultrapassa o maior valor aceito:\r\nR$ ") + largest.toText()
            + QStringLiteral(".\r\nConfira o valor.");
 }
 

@@ -134,7 +134,7 @@ TEST_F(MoneyBoxTest, AnAmountTypedPastTheLargestIsRefusedWithANoticeThatSaysSo)
     EXPECT_EQ(box->text(), "999.999.999.999.999.999,99");
     EXPECT_FALSE(typedAmount(box->text(), ZeroAmount::Refused).has_value());
     EXPECT_EQ(refusedAmountNotice(box->text(), "Você precisa definir o valor."),
-              "O valor digitado ultrapassa o maior valor aceito, R$ 9.999.999.999.999,99.\r\nConfira o valor.");
+              "O valor digitado ultrapassa o maior valor aceito:\r\nR$ 9.999.999.999.999,99.\r\nConfira o valor.");
     box->clear();
     typeKeys(box, "999999999999999\n");
     EXPECT_EQ(box->text(), "9.999.999.999.999,99");
@@ -347,6 +347,6 @@ TEST(MoneyBoxReading, WhichTextsArePastTheLargestAmount)
     EXPECT_TRUE(isBeyondLargest("1.000.000.000,00", Money::fromCentavos(99'999'999'999)));
     EXPECT_EQ(refusedAmountNotice("ABC", "Você deve informar o valor!"), "Você deve informar o valor!");
     EXPECT_EQ(beyondLargestNotice(Money::fromCentavos(99'999'999'999), "Côngruas"),
-              "O valor de \"Côngruas\" ultrapassa o maior valor aceito, R$ 999.999.999,99.\r\nConfira o valor.");
+              "O valor de \"Côngruas\" ultrapassa o maior valor aceito:\r\nR$ 999.999.999,99.\r\nConfira o valor.");
 }
 }
