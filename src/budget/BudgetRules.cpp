@@ -31,7 +31,7 @@ std::optional<Money> plannedAmount(const QString &valor)
     if (comma >= 0 && valor.size() - comma - 1 > 2)
         return std::nullopt;
     const std::optional<Money> amount = boxAmount(valor);
-    if (!amount || amount->isNegative() || *amount > LargestPlannedAmount)
+    if (!amount || amount->isNegative() || !withinLargest(*amount, LargestPlannedAmount))
         return std::nullopt;
     return amount;
 }
@@ -79,7 +79,7 @@ std::optional<Refusal> checkEntry(const BudgetEntry &entry)
     if (entry.classificacao.isEmpty())
         return Refusal{Messages::TypedAccount, EntryField::Account};
     if (!plannedAmount(entry.valor))
-        return Refusal{Messages::NoAmount, EntryField::Amount};
+        return Refusal{refusedAmountNotice(entry.valor, Messages::NoAmount, LargestPlannedAmount), EntryField::Amount};
     return std::nullopt;
 }
 

@@ -106,7 +106,9 @@ void USROrcamento_Anual::buildControls()
     txtvalor->setToolTip(QStringLiteral("valor orçado"));
     txtvalor->setFixedWidth(twips(1900));
     makeBold(txtvalor);
-    attachMoneyBox(txtvalor, {true, QStringLiteral("txtValor"), QStringLiteral("txtvalor_KeyPress")});
+    attachMoneyBox(txtvalor, {.keyFilter = true,
+                              .boxName = QStringLiteral("txtValor"),
+                              .keyPressName = QStringLiteral("txtvalor_KeyPress")});
 
     txtReceitas = totalBox(QStringLiteral("txtReceitas"), frame);
     txtDespesas = totalBox(QStringLiteral("txtDespesas"), frame);

@@ -5,6 +5,7 @@
 #include "cashbook/TypedAmount.h"
 #include "common/AppError.h"
 #include "common/Calendar.h"
+#include "common/MoneyBox.h"
 #include "db/Connection.h"
 
 namespace cashbook {
@@ -58,6 +59,11 @@ std::variant<EntryRefusal, ChartAccount> postableAccount(Connection &db, const Q
 std::optional<Money> entryAmount(const EntryForm &form)
 {
     return typedAmount(form.valor, ZeroAmount::Refused);
+}
+
+EntryRefusal amountRefusal(const EntryForm &form)
+{
+    return refusal(refusedAmountNotice(form.valor, EntryMessages::NoAmount), EntryField::Amount);
 }
 
 EntryRow rowFor(const EntryForm &form, const ChartAccount &account, const Money &valor)
@@ -138,7 +144,7 @@ std::variant<EntryRefusal, EntryRow> prepareNewEntry(Connection &db, const Entry
         return *refused;
     const std::optional<Money> valor = entryAmount(form);
     if (!valor)
-        return refusal(EntryMessages::NoAmount, EntryField::Amount);
+        return amountRefusal(form);
     if (form.origin == Origin::None)
         return refusal(EntryMessages::NoOrigin);
     if (auto refused = beforeOpeningRefusal(db, form.data))
@@ -188,7 +194,7 @@ std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEnt
     const std::optional<Money> valor = entryAmount(form);
     if (isTransferText(form.conta)) {
         if (!valor)
-            return refusal(EntryMessages::NoAmount, EntryField::Amount);
+            return amountRefusal(form);
         if (auto refused = beforeOpeningRefusal(db, form.data))
             return *refused;
         return transferRow(form.conta == Deposits ? Transfer::Deposit : Transfer::Withdrawal, form.data,
@@ -198,7 +204,7 @@ std::variant<EntryRefusal, EntryRow> prepareEdit(Connection &db, const PickedEnt
     if (const auto *refused = std::get_if<EntryRefusal>(&account))
         return *refused;
     if (!valor)
-        return refusal(EntryMessages::NoAmount, EntryField::Amount);
+        return amountRefusal(form);
     if (form.origin == Origin::None)
         return refusal(EntryMessages::NoOrigin);
     if (auto refused = beforeOpeningRefusal(db, form.data))

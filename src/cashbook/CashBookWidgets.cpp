@@ -51,11 +51,11 @@ QLineEdit *figureBox(const QString &name, const QString &tip, QWidget *parent)
     return box;
 }
 
-QLineEdit *moneyBox(const QString &name, const QString &tip, QWidget *parent, const QString &boxName)
+QLineEdit *moneyBox(const QString &name, const QString &tip, QWidget *parent, const MoneyBoxOptions &options)
 {
     QLineEdit *box = textBox(name, tip, parent);
     box->setFixedWidth(twips(1500));
-    attachMoneyBox(box, {true, boxName, QString()});
+    attachMoneyBox(box, options);
     return box;
 }
 

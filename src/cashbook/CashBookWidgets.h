@@ -1,5 +1,7 @@
 #pragma once
 // The controls of the cash-book window as its panels make them: named, with their tips, sized in twips.
+#include "common/MoneyBox.h"
+
 #include <QString>
 #include <QStyle>
 
@@ -22,9 +24,8 @@ QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWid
 QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent);
 // A read-only, right-aligned box that only shows a figure (a balance, a total).
 QLineEdit *figureBox(const QString &name, const QString &tip, QWidget *parent);
-// A money box (the money entry field, with its key filter); `boxName` is how the error report names
-// its procedures.
-QLineEdit *moneyBox(const QString &name, const QString &tip, QWidget *parent, const QString &boxName = {});
+// A money box (the money entry field), with the key filter or without as `options` say.
+QLineEdit *moneyBox(const QString &name, const QString &tip, QWidget *parent, const MoneyBoxOptions &options);
 QPushButton *button(const QString &name, const QString &caption, const QString &tip, QWidget *parent,
                     QStyle::StandardPixmap picture = QStyle::SP_CustomBase);
 QLabel *label(const QString &text, QWidget *parent, const QString &name = {});

@@ -8,7 +8,7 @@ std::optional<Money> typedAmount(const QString &text, ZeroAmount zero)
     if (comma >= 0 && text.size() - comma - 1 > 2)
         return std::nullopt;
     const std::optional<Money> amount = boxAmount(text);
-    if (!amount || amount->isNegative() || amount->centavos() > LargestAmountCentavos)
+    if (!amount || amount->isNegative() || !withinLargest(*amount))
         return std::nullopt;
     if (amount->isZero() && zero == ZeroAmount::Refused)
         return std::nullopt;

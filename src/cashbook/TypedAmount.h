@@ -5,10 +5,6 @@
 #include <QString>
 #include <optional>
 
-// The largest amount the cash book takes, 9.999.999.999.999,99: far beyond any church's money and far
-// enough from the limit of the integer sums that no balance can overflow.
-inline constexpr qint64 LargestAmountCentavos = 999'999'999'999'999;
-
 enum class ZeroAmount { Refused, Accepted };
 
 // The amount a box holds, read as the money box reads it ("12" is 12,00; thousands dots optional).

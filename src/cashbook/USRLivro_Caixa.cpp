@@ -162,7 +162,9 @@ QFrame *USRLivro_Caixa::buildMainPanel()
     attachForceCase(txtHistorico, LetterCase::Upper, QStringLiteral("txtHistorico_Change"));
     txtValor = textBox(QStringLiteral("txtValor"), QStringLiteral("Define o valor"), frame);
     txtValor->setFixedWidth(twips(1500));
-    attachMoneyBox(txtValor, {true, QStringLiteral("txtValor"), QStringLiteral("txtvalor_KeyPress")});
+    attachMoneyBox(txtValor, {.keyFilter = true,
+                              .boxName = QStringLiteral("txtValor"),
+                              .keyPressName = QStringLiteral("txtvalor_KeyPress")});
 
     Frame3 = new QFrame(frame);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -25,13 +25,16 @@ using namespace cashbook;
 
 namespace {
 // A box's amount for a sum as the window makes it while the treasurer types; a text that is no
-// amount is a failure of the step that sums.
-Money summedAmount(const QLineEdit *box)
+// amount is a failure of the step that sums. None for an amount past the largest the books hold: the
+// sum is left as it was, and the save refuses it.
+std::optional<Money> summedAmount(const QLineEdit *box)
 {
     const std::optional<Money> amount = boxAmount(box->text());
-    if (!amount)
+    if (!amount && !isBeyondLargest(box->text()))
         throw AppError(ErrorNumber::InvalidAmount, QStringLiteral("Valor inválido: \"%1\"").arg(box->text()));
-    return *amount;
+    if (!amount || !withinLargest(*amount))
+        return std::nullopt;
+    return amount;
 }
 
 QLineEdit *fixedText(const QString &name, const QString &text, QWidget *parent)
@@ -50,10 +53,9 @@ QFrame *USRLivro_Caixa::buildFirstRunPanel()
     DtpDataPrimeira = datePicker(QStringLiteral("DtpDataPrimeira"), QStringLiteral("Define a Data"), frame);
     Text3 = textBox(QStringLiteral("Text3"), QStringLiteral("em dinheiro"), frame);
     Text2 = textBox(QStringLiteral("Text2"), QStringLiteral("bo banco"), frame);
-    // Typed as every entry amount is, digits only. Each part turns white only once the total has
-    // followed it.
-    attachMoneyBox(Text3, {false, QStringLiteral("text3"), QString()});
-    attachMoneyBox(Text2, {false, QStringLiteral("text2"), QString()});
+    // Any character gets in. Each part turns white only once the total has followed it.
+    attachMoneyBox(Text3, {.keyFilter = false, .whiteOnChange = false, .boxName = QStringLiteral("text3")});
+    attachMoneyBox(Text2, {.keyFilter = false, .whiteOnChange = false, .boxName = QStringLiteral("text2")});
     txtvalorinicial = figureBox(QStringLiteral("txtvalorinicial"), QStringLiteral("total"), frame);
     for (QLineEdit *box : {Text3, Text2, txtvalorinicial}) {
         box->setText(QStringLiteral("0,00"));
@@ -93,11 +95,11 @@ QFrame *USRLivro_Caixa::buildAdjustmentPanel()
     Option11 = option(QStringLiteral("Option11"), QStringLiteral("Alterar apenas o primeiro saldo"), frame);
     DTPaltera = datePicker(QStringLiteral("DTPaltera"), QStringLiteral("Define a Data"), frame);
     Text7 = moneyBox(QStringLiteral("Text7"), QStringLiteral("Define o valor em dinheiro"), frame,
-                     QStringLiteral("text7"));
+                     {.keyFilter = true, .boxName = QStringLiteral("text7")});
     Text6 = moneyBox(QStringLiteral("Text6"), QStringLiteral("Define o valor nos bancos"), frame,
-                     QStringLiteral("text6"));
+                     {.keyFilter = true, .boxName = QStringLiteral("text6")});
     Text5 = moneyBox(QStringLiteral("Text5"), QStringLiteral("Define o valor total"), frame,
-                     QStringLiteral("text5"));
+                     {.keyFilter = false, .boxName = QStringLiteral("text5")});
     for (QLineEdit *box : {Text7, Text6, Text5})
         box->setText(QStringLiteral("0,00"));
     alterainicio = button(QStringLiteral("alterainicio"), QString(), QStringLiteral("Gravar"), frame,
@@ -173,7 +175,7 @@ bool USRLivro_Caixa::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The first-run total follows the cash and bank parts as they are typed. A part that is no amount
-// yet (pasted text) leaves the total as it was; "OK" refuses it.
+// is the sum's failure: the total and the part's colour stay as they were, and "OK" refuses it.
 void USRLivro_Caixa::firstRunSum(QLineEdit *changed, const QString &procedure)
 {
     trapErrors(WindowLabel, procedure, [this, changed](int &line) {
@@ -181,7 +183,7 @@ void USRLivro_Caixa::firstRunSum(QLineEdit *changed, const QString &procedure)
         if (changed->text().isEmpty())
             return;
         line = 20;
-        const std::optional<Money> cash = boxAmount(Text3->text()), bank = boxAmount(Text2->text());
+        const std::optional<Money> cash = summedAmount(Text3), bank = summedAmount(Text2);
         if (!cash || !bank)
             return;
         txtvalorinicial->setText((*cash + *bank).toText());
@@ -197,8 +199,9 @@ void USRLivro_Caixa::comecasaldo_Click()
         const std::optional<Money> cash = typedAmount(Text3->text(), ZeroAmount::Accepted);
         const std::optional<Money> bank = typedAmount(Text2->text(), ZeroAmount::Accepted);
         if (!cash || !bank) {
-            showMessage(EntryMessages::NoAmount, MsgIcon::Critical);
-            (cash ? Text2 : Text3)->setFocus();
+            QLineEdit *refused = cash ? Text2 : Text3;
+            showMessage(refusedAmountNotice(refused->text(), EntryMessages::NoAmount), MsgIcon::Critical);
+            refused->setFocus();
             return;
         }
         line = 20;
@@ -257,9 +260,11 @@ void USRLivro_Caixa::somainicio()
 {
     trapErrors(WindowLabel, QStringLiteral("somainicio"), [this](int &line) {
         line = 10;
-        const Money total = summedAmount(Text7) + summedAmount(Text6);
+        const std::optional<Money> cash = summedAmount(Text7), bank = summedAmount(Text6);
+        if (!cash || !bank)
+            return;
         line = 20;
-        Text5->setText(total.toText());
+        Text5->setText((*cash + *bank).toText());
     });
 }
 
@@ -276,8 +281,9 @@ void USRLivro_Caixa::alterainicio_Click()
         const std::optional<Money> cash = typedAmount(Text7->text(), ZeroAmount::Accepted);
         const std::optional<Money> bank = typedAmount(Text6->text(), ZeroAmount::Accepted);
         if (!total || !cash || !bank) {
-            showMessage(OpeningTexts::NoAmount, MsgIcon::Critical);
-            (!total ? Text5 : !cash ? Text7 : Text6)->setFocus();
+            QLineEdit *refused = !total ? Text5 : !cash ? Text7 : Text6;
+            showMessage(refusedAmountNotice(refused->text(), OpeningTexts::NoAmount), MsgIcon::Critical);
+            refused->setFocus();
             return;
         }
         // The total is stored as given, even when it is not cash plus bank.

@@ -33,12 +33,14 @@ QGroupBox *USRLivro_Caixa::buildReconciliationPanel()
     auto *frame = new QGroupBox(QStringLiteral("Conciliação do Caixa  "), this);
     frame->setObjectName(QStringLiteral("Frame5"));
     txtRSaldo3 = figureBox(QStringLiteral("txtRSaldo3"), QStringLiteral("Saldo Total no Caixa"), frame);
-    txtsaldobanco =
-        moneyBox(QStringLiteral("txtsaldobanco"), QStringLiteral("saldo em contas correntes nos bancos"), frame);
-    txtAplicacoes = moneyBox(QStringLiteral("txtAplicações"), QStringLiteral("saldo em aplicações financeiras"), frame);
-    txtsaldodinheiro = moneyBox(QStringLiteral("txtsaldodinheiro"), QStringLiteral("saldo em dinheiro"), frame);
+    txtsaldobanco = moneyBox(QStringLiteral("txtsaldobanco"), QStringLiteral("saldo em contas correntes nos bancos"),
+                             frame, {.keyFilter = false});
+    txtAplicacoes = moneyBox(QStringLiteral("txtAplicações"), QStringLiteral("saldo em aplicações financeiras"), frame,
+                             {.keyFilter = false});
+    txtsaldodinheiro =
+        moneyBox(QStringLiteral("txtsaldodinheiro"), QStringLiteral("saldo em dinheiro"), frame, {.keyFilter = false});
     txtRcheques = moneyBox(QStringLiteral("txtRcheques"), QStringLiteral("cheques pé-datados"), frame,
-                           QStringLiteral("txtRCheques"));
+                           {.keyFilter = false, .boxName = QStringLiteral("txtRCheques")});
     txtconciliacao = figureBox(QStringLiteral("txtconciliação"), QStringLiteral("valor conciliado"), frame);
     txtconciliacao->setAutoFillBackground(true);
     DTPConcilia = datePicker(QStringLiteral("DTPConcilia"), QStringLiteral("Data da conciliação"), frame);
@@ -123,6 +125,13 @@ void USRLivro_Caixa::CMDConciliar_Click()
         if (txtRSaldo3->text().isEmpty())
             return;
         line = 30;
+        // Past the largest amount the difference could not be counted.
+        for (QLineEdit *box : {txtsaldobanco, txtAplicacoes, txtsaldodinheiro, txtRcheques})
+            if (isBeyondLargest(box->text())) {
+                showMessage(beyondLargestNotice(), MsgIcon::Critical);
+                box->setFocus();
+                return;
+            }
         const ReconciliationFigures figures{figureOf(txtRSaldo3), figureOf(txtsaldobanco), figureOf(txtAplicacoes),
                                             figureOf(txtsaldodinheiro), figureOf(txtRcheques)};
         line = 40;

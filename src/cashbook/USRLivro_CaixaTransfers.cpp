@@ -28,7 +28,7 @@ QFrame *USRLivro_Caixa::buildTransferPanel()
     heading.setUnderline(true);
     Label19->setFont(heading);
     Label19->setAlignment(Qt::AlignCenter);
-    txtdep = moneyBox(QStringLiteral("txtdep"), QStringLiteral("Define o valor"), frame);
+    txtdep = moneyBox(QStringLiteral("txtdep"), QStringLiteral("Define o valor"), frame, {.keyFilter = false});
     txtdep->setText(QStringLiteral("0,00"));
     depositar = button(QStringLiteral("depositar"), QStringLiteral("OK"), QStringLiteral("Efetua o lançamento"), frame,
                        QStyle::SP_DialogApplyButton);
@@ -80,7 +80,7 @@ void USRLivro_Caixa::depositar_Click()
         txtMes->setText(QString::number(DTPData->date().month()));
         const std::optional<Money> valor = typedAmount(txtdep->text(), ZeroAmount::Refused);
         if (!valor) {
-            showMessage(EntryMessages::NoAmount, MsgIcon::Critical);
+            showMessage(refusedAmountNotice(txtdep->text(), EntryMessages::NoAmount), MsgIcon::Critical);
             txtdep->setFocus();
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the treasurer is in a box, followed by who really holds the focus: the box's arrival step
-// runs when it becomes the focus widget, its leave step when another control of its window does. The
+// runs when it becomes the focus widget, its leave step when another control of its window does, and
+// the box being left always runs its leave step before the box receiving the focus arrives. The
 // focus going to a message box, a popup or another window and coming back is neither. The focus can
 // move on while the window is away (behind a message box) without the box being told: that leaving
 // is seen when the window comes back, so the box never goes on believing it holds the focus.
@@ -13,6 +14,7 @@ class QWidget;
 class BoxFocus : public QObject {
 public:
     BoxFocus(QWidget *box, std::function<void()> arrive, std::function<void()> leave);
+    ~BoxFocus() override;
 
     bool inside() const { return inside_; }
     // Keys can reach the box the focus was given to behind a message box before its window comes
@@ -20,7 +22,8 @@ public:
     void keyArrives();
 
 private:
-    void follow(QWidget *now);
+    static void focusMoved(QWidget *now);
+    void leaveFor(QWidget *now);
     void arrive();
 
     QWidget *box_;

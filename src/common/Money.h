@@ -36,5 +36,14 @@ private:
     qint64 centavos_ = 0;
 };
 
+// The largest amount the books hold, 9.999.999.999.999,99: far beyond any church's money and far
+// enough from the limit of the integer sums that no balance can overflow.
+inline constexpr Money LargestAmount = Money::fromCentavos(999'999'999'999'999);
+// Whether the amount lies within `largest` on either side of zero.
+constexpr bool withinLargest(Money amount, Money largest = LargestAmount)
+{
+    return -largest <= amount && amount <= largest;
+}
+
 // The stored form of an amount typed by the user ("12" becomes "12,00"); empty when it is not an amount.
 QString TextoValor(const QString &typed);

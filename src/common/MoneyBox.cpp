@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -145,7 +146,8 @@ private:
         });
     }
 
-    // The old key-down step, then the key filter on the character the key types. True discards the key.
+    // The old key-down step, then, in a box with it, the key filter on the character the key types.
+    // True discards the key.
     bool keyPress(QKeyEvent *event)
     {
         if (movesTheFocus(event))
@@ -187,7 +189,7 @@ private:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             return true;
         const std::optional<int> typed = keyAscii(event);
-        if (!typed)
+        if (!typed || !options_.keyFilter)
             return false;
         int key = *typed;
         trap(QString(), [&](int &line) {
@@ -204,54 +206,119 @@ private:
 };
 }
 
-std::optional<Money> boxAmount(const QString &text)
+namespace {
+// A text that reads as a number, as a box reads it: its sign and its digits before and after the comma.
+struct BoxNumber {
+    bool negative = false;
+    QString integer;  // never empty: "0" for ",5"
+    QString decimals; // empty when there is no comma, or nothing after it
+};
+
+std::optional<BoxNumber> boxNumber(const QString &text)
 {
     QStringView s(text);
     while (s.startsWith(u' '))
         s = s.mid(1);
-    const bool negative = s.startsWith(u'-');
-    if (negative)
+    BoxNumber number;
+    number.negative = s.startsWith(u'-');
+    if (number.negative)
         s = s.mid(1);
     const qsizetype comma = s.indexOf(u',');
     const QStringView whole = comma < 0 ? s : s.left(comma);
     const QStringView decimals = comma < 0 ? QStringView() : s.mid(comma + 1);
-    QString integer;
     for (QChar c : whole) {
         if (c == u'.')
             continue;
         if (!isDigit(c))
             return std::nullopt;
-        integer += c;
+        number.integer += c;
     }
     for (QChar c : decimals)
         if (!isDigit(c))
             return std::nullopt;
-    if (integer.isEmpty() && decimals.isEmpty())
+    if (number.integer.isEmpty() && decimals.isEmpty())
         return std::nullopt;
-    // Written in the money type's own form, which does the reading and the rounding.
-    QString plain = negative ? QStringLiteral("-") : QString();
-    plain += integer.isEmpty() ? QStringLiteral("0") : integer;
-    if (!decimals.isEmpty())
-        plain += u',' + decimals.toString();
+    if (number.integer.isEmpty())
+        number.integer = QStringLiteral("0");
+    number.decimals = decimals.toString();
+    return number;
+}
+
+// The number with thousands dots and `places` decimals, the last one rounded half away from zero.
+// Written digit by digit, so that a number of any length is shown as typed; never "-0,0".
+QString shown(const BoxNumber &number, qsizetype places)
+{
+    QString digits = number.integer + number.decimals.leftJustified(places, u'0', true);
+    if (number.decimals.size() > places && number.decimals.at(places) >= u'5') {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits.at(i) == u'9'; --i)
+            digits[i] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+    }
+    QString integer = digits.left(digits.size() - places);
+    while (integer.size() > 1 && integer.startsWith(u'0'))
+        integer.remove(0, 1);
+    QString out;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            out += u'.';
+        out += integer.at(i);
+    }
+    out += u',' + digits.right(places);
+    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0'; });
+    return number.negative && !zero ? u'-' + out : out;
+}
+} // namespace
+
+std::optional<Money> boxAmount(const QString &text)
+{
+    const std::optional<BoxNumber> number = boxNumber(text);
+    if (!number)
+        return std::nullopt;
+    // The money type does the reading and the rounding.
+    QString plain = number->negative ? QStringLiteral("-") : QString();
+    plain += number->integer;
+    if (!number->decimals.isEmpty())
+        plain += u',' + number->decimals;
     return Money::parse(plain);
+}
+
+bool isBeyondLargest(const QString &text, Money largest)
+{
+    if (!boxNumber(text))
+        return false;
+    // A number the money type cannot hold at all is past any largest amount.
+    const std::optional<Money> amount = boxAmount(text);
+    return !amount || !withinLargest(*amount, largest);
+}
+
+QString beyondLargestNotice(Money largest, const QString &box)
+{
+    const QString what = box.isEmpty() ? QStringLiteral("O valor digitado")
+                                       : QStringLiteral("O valor de \"%1\"").arg(box);
+    // The limit on a line of its own, so that the message box never breaks "R$" from the figure.
+    return what + QStringLiteral(" ultrapassa o maior valor aceito:\r\nR$ ") + largest.toText()
+           + QStringLiteral(".\r\nConfira o valor.");
+}
+
+QString refusedAmountNotice(const QString &text, const QString &windowNotice, Money largest)
+{
+    return isBeyondLargest(text, largest) ? beyondLargestNotice(largest) : windowNotice;
 }
 
 QString withTwoDecimals(const QString &text)
 {
-    const auto amount = boxAmount(text);
-    return amount ? amount->toText() : text;
+    const std::optional<BoxNumber> number = boxNumber(text);
+    return number ? shown(*number, 2) : text;
 }
 
 QString withOneDecimal(const QString &text)
 {
-    const auto amount = boxAmount(text);
-    if (!amount)
-        return text;
-    const qint64 c = amount->centavos();
-    const qint64 tenths = c < 0 ? -((-c + 5) / 10) : (c + 5) / 10; // half away from zero
-    QString shown = Money::fromCentavos(tenths * 10).toText();
-    shown.chop(1);
-    return shown;
+    const std::optional<BoxNumber> number = boxNumber(text);
+    return number ? shown(*number, 1) : text;
 }
 
 void CampoValor(QLineEdit *txtValor, int &KeyAscii, int tamanho)
@@ -290,19 +357,13 @@ void CampoValor(QLineEdit *txtValor, int &KeyAscii, int tamanho)
         if (text.size() == 1)
             return;
         line = 50;
+        // Three assignments, each seen by the box's change handling.
         QString digits = text;
         digits.remove(u',');
-        const QString withComma = digits.left(digits.size() - 1) + u',' + digits.right(1);
-        const QString taken = withOneDecimal(withComma);
-        // A digit comes in with a thousands dot now and then, so the text can jump past the limit.
-        if (taken.size() + 1 > tamanho) {
-            KeyAscii = 0;
-            return;
-        }
-        // Three assignments, each seen by the box's change handling.
         txtValor->setText(digits);
+        const QString withComma = digits.left(digits.size() - 1) + u',' + digits.right(1);
         txtValor->setText(withComma);
-        txtValor->setText(taken);
+        txtValor->setText(withOneDecimal(withComma));
         txtValor->setCursorPosition(int(txtValor->text().size()));
     });
 }

@@ -82,6 +82,8 @@ PayrollAmountForm::PayrollAmountForm(const AmountFormTexts &texts, const QString
         boxes_[i] = box;
         tips_[i] = texts.boxes[i].tip;
         MoneyBoxOptions options;
+        // Any character gets in: the amounts are typed with their comma.
+        options.keyFilter = false;
         options.whiteOnChange = false;
         options.boxName = boxName(which).toLower();
         options.paintIdle = [this, which](QLineEdit *) { paintIdle(which); };
@@ -168,7 +170,7 @@ void PayrollAmountForm::paintIdle(Box which)
     palette.setColor(QPalette::Base, NoAmountColour);
     palette.setColor(QPalette::Text, Qt::black);
     edited->setPalette(palette);
-    edited->setToolTip(NotAnAmount.arg(captions_[int(which)]));
+    edited->setToolTip(refusedBoxNotice(edited->text(), captions_[int(which)]));
 }
 
 // One column's sum; a box that holds no amount counts as nothing.

@@ -1,6 +1,6 @@
 #include "payroll/PayrollAmounts.h"
 
-#include "cashbook/TypedAmount.h"
+#include "common/MoneyBox.h"
 
 namespace payroll {
 
@@ -81,6 +81,11 @@ BoxCaptions captionsOf(const AmountFormTexts &texts)
     return captions;
 }
 
+QString refusedBoxNotice(const QString &text, const QString &caption)
+{
+    return isBeyondLargest(text) ? beyondLargestNotice(LargestAmount, caption) : NotAnAmount.arg(caption);
+}
+
 std::optional<Money> payrollAmount(const QString &text)
 {
     const qsizetype comma = text.indexOf(u',');
@@ -88,7 +93,7 @@ std::optional<Money> payrollAmount(const QString &text)
         return std::nullopt;
     // Money reads the thousands dots only where they belong.
     const std::optional<Money> amount = Money::parse(text);
-    if (!amount || amount->isNegative() || amount->centavos() > LargestAmountCentavos)
+    if (!amount || amount->isNegative() || !withinLargest(*amount))
         return std::nullopt;
     return amount;
 }
@@ -137,7 +142,7 @@ std::variant<AmountRefusal, PaymentAmounts> readPayment(const PaymentTexts &text
             continue;
         const std::optional<Money> amount = payrollAmount(texts[i]);
         if (!amount)
-            return AmountRefusal{Box(i), NotAnAmount.arg(captions[i])};
+            return AmountRefusal{Box(i), refusedBoxNotice(texts[i], captions[i])};
         amounts.set(Box(i), *amount);
     }
     return amounts;

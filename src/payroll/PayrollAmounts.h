@@ -75,7 +75,7 @@ BoxCaptions captionsOf(const AmountFormTexts &texts);
 
 // How a payroll box reads its text: digits with the thousands dots in their places or none, an
 // optional comma and at most two decimals ("1.234,56", "1234,5", "12"). Negatives, a third decimal,
-// misplaced dots, letters and the empty text are no amount. The windows' live totals, their
+// misplaced dots, letters, the empty text and amounts past the largest are no amount. The windows' live totals, their
 // formatting and the posting all read by this rule.
 std::optional<Money> payrollAmount(const QString &text);
 
@@ -110,6 +110,9 @@ struct AmountRefusal {
 
 // The critical notice for a box whose text is not an amount; %1 is the box's caption.
 extern const QString NotAnAmount;
+// The notice for a box whose text payrollAmount refuses, naming it by its caption: past the largest
+// amount, or no amount.
+QString refusedBoxNotice(const QString &text, const QString &caption);
 
 // Reads every box (an empty box is 0,00) before anything is written; the first box that holds no
 // amount, in the order of Box, is refused.

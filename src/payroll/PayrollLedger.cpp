@@ -82,7 +82,9 @@ void PayrollLedgerWindow::buildControls()
     txtValor = new QLineEdit(frame);
     txtValor->setObjectName(QStringLiteral("txtValor"));
     txtValor->setFixedWidth(twips(1900));
-    attachMoneyBox(txtValor, {true, QStringLiteral("txtValor"), QStringLiteral("txtvalor_KeyPress")});
+    attachMoneyBox(txtValor, {.keyFilter = true,
+                              .boxName = QStringLiteral("txtValor"),
+                              .keyPressName = QStringLiteral("txtvalor_KeyPress")});
     Option1 = optionButton(QStringLiteral("Option1"), config_.creditCaption, frame);
     Option2 = optionButton(QStringLiteral("Option2"), config_.debitCaption, frame);
     options_ = exclusiveGroup({Option1, Option2}, this);

@@ -3,6 +3,7 @@
 #include "accounts/AccountRecords.h"
 #include "common/AppError.h"
 #include "common/Calendar.h"
+#include "common/MoneyBox.h"
 #include "db/Module1.h"
 
 namespace payroll {
@@ -21,7 +22,7 @@ std::optional<Money> typedAmount(const QString &valor)
     if (comma >= 0 && valor.size() - comma - 1 > 2)
         return std::nullopt;
     const std::optional<Money> amount = Money::parse(valor);
-    if (!amount || amount->isNegative())
+    if (!amount || amount->isNegative() || !withinLargest(*amount))
         return std::nullopt;
     return amount;
 }
@@ -50,7 +51,7 @@ std::optional<QString> checkLedgerEntry(const LedgerEntry &entry, const LedgerMe
     if (entry.nome.isEmpty())
         return messages.noName;
     if (!typedAmount(entry.valor))
-        return messages.noAmount;
+        return refusedAmountNotice(entry.valor, messages.noAmount);
     if (entry.tipo != accounts::TipoDC::Credito && entry.tipo != accounts::TipoDC::Debito)
         return messages.noKind;
     return std::nullopt;

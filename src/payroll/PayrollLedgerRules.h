@@ -40,7 +40,8 @@ struct LedgerEntry {
 };
 
 // The first refusal, in the order the user is told of them: no name; an amount box that is empty,
-// holds no amount, a negative one or more than two decimals; no kind chosen. "0,00" is an amount.
+// holds no amount, a negative one, more than two decimals or more than the largest amount; no kind
+// chosen. "0,00" is an amount.
 std::optional<QString> checkLedgerEntry(const LedgerEntry &entry, const LedgerMessages &messages);
 // The stored form of an amount that passed the checks ("12" gives "12,00").
 QString ledgerAmount(const QString &valor);

@@ -3,6 +3,7 @@
 #include "accounts/AccountRecords.h"
 #include "cashbook/CashBookEntries.h"
 #include "cashbook/TypedAmount.h"
+#include "common/MoneyBox.h"
 #include "db/Connection.h"
 
 namespace tithes {
@@ -72,7 +73,7 @@ std::variant<TitheRefusal, TitheRow> checked(Connection &db, const TitheForm &fo
         return TitheRefusal{TypedAccount, TitheField::Account};
     const std::optional<Money> valor = typedAmount(form.valor, ZeroAmount::Accepted);
     if (!valor)
-        return TitheRefusal{NoAmount, TitheField::Amount};
+        return TitheRefusal{refusedAmountNotice(form.valor, NoAmount), TitheField::Amount};
     if (form.origem.isEmpty())
         return TitheRefusal{NoOrigin};
     const std::optional<Tither> tither = titherNamed(db, form.dizimista);

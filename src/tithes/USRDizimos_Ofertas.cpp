@@ -210,7 +210,7 @@ QFrame *USRDizimos_Ofertas::buildEntryFrame()
     for (QComboBox *box : {CBNome, CBConta, CBNome2, CBConta2})
         box->setMinimumWidth(twips(4000));
 
-    txtValor = cashbook::moneyBox(QStringLiteral("txtValor"), QStringLiteral("Define o valor"), frame);
+    txtValor = cashbook::moneyBox(QStringLiteral("txtValor"), QStringLiteral("Define o valor"), frame, {.keyFilter = true});
     txtValor->installEventFilter(this);
     Option1 = optionButton(QStringLiteral("Option1"), QStringLiteral("Recursos no banco"), frame);
     Option2 = optionButton(QStringLiteral("Option2"), QStringLiteral("Em dinheiro"), frame);

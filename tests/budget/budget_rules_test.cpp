@@ -3,6 +3,7 @@
 #include "budget/BudgetRecords.h"
 #include "budget/BudgetRules.h"
 #include "common/AppError.h"
+#include "common/MoneyBox.h"
 #include "support/QtPrinters.h"
 
 using namespace budget;
@@ -30,7 +31,8 @@ TEST(BudgetEntryChecks, RefuseInTheOrderTheUserIsToldOfThem)
         {{"2026", "DIZIMOS SEDE", cat, "1,234"}, Messages::NoAmount, EntryField::Amount},
         {{"2026", "DIZIMOS SEDE", cat, "-5,00"}, Messages::NoAmount, EntryField::Amount},
         {{"2026", "DIZIMOS SEDE", cat, ","}, Messages::NoAmount, EntryField::Amount},
-        {{"2026", "DIZIMOS SEDE", cat, "2.400.001.000,00"}, Messages::NoAmount, EntryField::Amount},
+        {{"2026", "DIZIMOS SEDE", cat, "2.400.001.000,00"}, beyondLargestNotice(Money::fromCentavos(99'999'999'999)),
+         EntryField::Amount},
         {{"2026", "DIZIMOS SEDE", cat, "999.999.999,99"}, std::nullopt, EntryField::Year},
         {{"2026", "DIZIMOS SEDE", cat, "0,00"}, std::nullopt, EntryField::Year},
         {{"2026", "DIZIMOS SEDE", cat, "1.234,56"}, std::nullopt, EntryField::Year},

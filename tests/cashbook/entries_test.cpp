@@ -5,6 +5,7 @@
 #include "cashbook/CashBookLookups.h"
 #include "cashbook/TypedAmount.h"
 #include "common/AppError.h"
+#include "common/MoneyBox.h"
 
 namespace {
 using namespace cashbook;
@@ -95,7 +96,7 @@ TEST_F(EntryRulesTest, NewEntryChecksInOrder)
         {"ENERGIA", "0,00", Origin::None, EntryMessages::NoAmount}, // the box's empty value
         {"ENERGIA", "ABC", Origin::None, EntryMessages::NoAmount},
         {"ENERGIA", "-5,00", Origin::None, EntryMessages::NoAmount},
-        {"ENERGIA", "12.345.678.901.234,56", Origin::None, EntryMessages::NoAmount},
+        {"ENERGIA", "12.345.678.901.234,56", Origin::None, beyondLargestNotice()},
         {"ENERGIA", "10,00", Origin::None, EntryMessages::NoOrigin},
         {"ENERGIA", "10", Origin::Cash, "row D 10,00 DINHEIRO"},
         {"energia", "1.234,5", Origin::Bank, "row D 1.234,50 BANCO"}, // the names collation

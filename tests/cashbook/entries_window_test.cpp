@@ -77,7 +77,7 @@ TEST_F(EntriesWindowTest, LancarRefusesBadInputAndRecordsNothing)
         {"ENERGIA", "0,00", "Option2", EntryMessages::NoAmount},
         {"ENERGIA", "ABC", "Option2", EntryMessages::NoAmount},
         {"ENERGIA", "-5,00", "Option2", EntryMessages::NoAmount},
-        {"ENERGIA", "1.234.567.890.123.456", "Option2", EntryMessages::NoAmount},
+        {"ENERGIA", "1.234.567.890.123.456", "Option2", beyondLargestNotice()},
         {"ENERGIA", "10,00", nullptr, EntryMessages::NoOrigin},
     };
     for (const Case &c : cases) {

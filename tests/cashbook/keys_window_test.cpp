@@ -80,12 +80,12 @@ TEST_F(CashBookKeysTest, EscapeNeverClosesTheWindowAndCancelsTheTransferPanel)
     EXPECT_TRUE(stored().isEmpty());
 }
 
-// The same digits mean the same amount in every amount box of the cash book: a deposit typed as in
-// "Valor" is recorded as the treasurer meant it.
-TEST_F(CashBookKeysTest, EveryAmountBoxReadsDigitsAsValorDoes)
+// Only "Valor" and the adjustment's cash and bank boxes have the key filter: there 50000 is 500,00.
+// The other amount boxes take what is typed, comma included, so 50000 is fifty thousand. (An earlier
+// version gave every box the filter.)
+TEST_F(CashBookKeysTest, OnlyTheBoxesWithTheKeyFilterReadDigitsAsHundredths)
 {
-    for (const char *name : {"txtValor", "txtdep", "txtsaldobanco", "txtAplicações", "txtsaldodinheiro", "txtRcheques",
-                             "Text7", "Text6", "Text5", "Text3", "Text2"}) {
+    for (const char *name : {"txtValor", "Text7", "Text6"}) {
         auto *box = get<QLineEdit>(name);
         box->clear();
         desktopType(box, "50000");
@@ -93,14 +93,25 @@ TEST_F(CashBookKeysTest, EveryAmountBoxReadsDigitsAsValorDoes)
         desktopType(box, "a-,.");
         EXPECT_EQ(box->text(), "500,00") << name << ": only digits and Backspace get in";
     }
+    for (const char *name : {"txtdep", "txtsaldobanco", "txtAplicações", "txtsaldodinheiro", "txtRcheques", "Text5",
+                             "Text3", "Text2"}) {
+        auto *box = get<QLineEdit>(name);
+        box->clear();
+        desktopType(box, "50000");
+        EXPECT_EQ(box->text(), "50000") << name;
+        desktopType(box, ",5a");
+        EXPECT_EQ(box->text(), "50000,5a") << name << ": any character gets in";
+    }
     click("deposito");
     ASSERT_TRUE(shown("FrameDepositos"));
+    get<QLineEdit>("txtdep")->setText("0,00");
     get<QLineEdit>("txtdep")->setFocus(Qt::MouseFocusReason);
-    desktopType(focused(), "50000");
+    desktopType(focused(), "1234,5");
     get<QWidget>("depositar")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(text("txtdep"), "1.234,50");
     click("depositar");
     ASSERT_FALSE(stored().isEmpty());
-    EXPECT_TRUE(stored().last().contains("|DEPOSITADO NO BANCO|500,00|DEP|")) << stored().last().toStdString();
+    EXPECT_TRUE(stored().last().contains("|DEPOSITADO NO BANCO|1.234,50|DEP|")) << stored().last().toStdString();
 }
 
 } // namespace

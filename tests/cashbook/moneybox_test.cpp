@@ -85,11 +85,14 @@ TEST_F(MoneyBoxTest, KeyFilterSequences)
         {"1.234,56", 0, 8, "7", "7"},
         {"1.234,56", 0, 8, "<", "1.234,5"},
         {"1.234,56", 1, 3, "7", "12.345,67"},
-        // Digits stop at the largest amount 15 characters hold, though a digit's dot would jump past 15.
+        // A typed digit takes the text from 14 characters to 16, never to exactly 15: typing goes on.
         {"", -1, 0, "12345678901", "123.456.789,01"},
-        {"", -1, 0, "123456789012", "123.456.789,01"},
-        {"", -1, 0, "12345678901234567", "123.456.789,01"},
-        {"", -1, 0, "123456789012<5", "123.456.789,05"},
+        {"", -1, 0, "123456789012", "1.234.567.890,12"},
+        {"", -1, 0, "1234567890123", "12.345.678.901,23"},
+        // Backspace brings it to exactly 15, and every digit is refused until the next Backspace.
+        {"", -1, 0, "123456789012<", "1.234.567.890,1"},
+        {"", -1, 0, "123456789012<5", "1.234.567.890,1"},
+        {"", -1, 0, "123456789012<<5", "123.456.789,05"},
         {"123.456.789,01", 0, 14, "7", "7"},
         // A text of exactly 15 (pasted) takes no digit; Backspace still shortens it.
         {"1.234.567.890,1", -1, 0, "5", "1.234.567.890,1"},
@@ -122,15 +125,22 @@ TEST_F(MoneyBoxTest, KeyFilterSequences)
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-// "Lançar" takes the largest amount the box lets the treasurer type.
-TEST_F(MoneyBoxTest, TheLargestTypedAmountIsOneTheEntryTakes)
+// The key filter lets digits run on past the largest amount the books hold; "Lançar" refuses such an
+// amount with a notice that says so, and takes the largest itself.
+TEST_F(MoneyBoxTest, AnAmountTypedPastTheLargestIsRefusedWithANoticeThatSaysSo)
 {
     attachMoneyBox(box);
     typeKeys(box, "99999999999999999999\n");
-    EXPECT_EQ(box->text(), "999.999.999,99");
-    const std::optional<Money> amount = typedAmount(box->text(), ZeroAmount::Refused);
-    ASSERT_TRUE(amount.has_value());
-    EXPECT_EQ(amount->toText(), "999.999.999,99");
+    EXPECT_EQ(box->text(), "999.999.999.999.999.999,99");
+    EXPECT_FALSE(typedAmount(box->text(), ZeroAmount::Refused).has_value());
+    EXPECT_EQ(refusedAmountNotice(box->text(), "Você precisa definir o valor."),
+              "O valor digitado ultrapassa o maior valor aceito:\r\nR$ 9.999.999.999.999,99.\r\nConfira o valor.");
+    box->clear();
+    typeKeys(box, "999999999999999\n");
+    EXPECT_EQ(box->text(), "9.999.999.999.999,99");
+    const std::optional<Money> largest = typedAmount(box->text(), ZeroAmount::Refused);
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(*largest, LargestAmount);
 }
 
 // A text that gets in other than by typing (pasted through the box's menu) is read on Enter and on
@@ -213,7 +223,7 @@ TEST_F(MoneyBoxTest, TheFirstDigitAfterArrivingReplacesTheText)
         auto *layout = new QVBoxLayout(window.get());
         layout->addWidget(other);
         layout->addWidget(box);
-        attachMoneyBox(box, {true, QStringLiteral("txtValor"), {}});
+        attachMoneyBox(box, {.keyFilter = true, .boxName = QStringLiteral("txtValor")});
         box->setText("85,40");
         showWindow();
         other->setFocus();
@@ -320,5 +330,23 @@ TEST(MoneyBoxReading, HowABoxTextReadsAsAnAmount)
     EXPECT_FALSE(boxAmount(",").has_value());
     EXPECT_EQ(withOneDecimal("1234,5"), "1.234,5");
     EXPECT_EQ(withOneDecimal("1,25"), "1,3");
+}
+
+// Past the largest amount means a number past it either side of zero, however many digits it has
+// (also more than the integer centavos hold); a text that is no number is never past it.
+TEST(MoneyBoxReading, WhichTextsArePastTheLargestAmount)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"9.999.999.999.999,99", false},  {"9999999999999,99", false},   {"10.000.000.000.000,00", true},
+        {"9.999.999.999.999,995", true},  {"-10000000000000", true},     {"1.2345.678.901.234,5", true},
+        {"123456789012345678901234567890", true}, {"12a345678901234567", false}, {"", false},
+        {",", false},                     {"0,00", false},
+    };
+    for (const auto &[text, beyond] : cases)
+        EXPECT_EQ(isBeyondLargest(QString::fromUtf8(text)), beyond) << text;
+    EXPECT_TRUE(isBeyondLargest("1.000.000.000,00", Money::fromCentavos(99'999'999'999)));
+    EXPECT_EQ(refusedAmountNotice("ABC", "Você deve informar o valor!"), "Você deve informar o valor!");
+    EXPECT_EQ(beyondLargestNotice(Money::fromCentavos(99'999'999'999), "Côngruas"),
+              "O valor de \"Côngruas\" ultrapassa o maior valor aceito:\r\nR$ 999.999.999,99.\r\nConfira o valor.");
 }
 }

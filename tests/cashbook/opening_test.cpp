@@ -88,23 +88,33 @@ TEST_F(OpeningBalanceTest, FirstRunSavesTheOpeningBalanceAndOpensTheBook)
     EXPECT_EQ(text("txtRSaldo3"), "1.230,56");
 }
 
-// The parts are typed as every amount is: a letter gets nowhere, and a text that is no amount (pasted)
-// leaves the total alone and is refused by "OK" with the panel's message, never the error report.
-TEST_F(OpeningBalanceTest, FirstRunPartsTakeOnlyAmounts)
+// The parts have no key filter, so a letter gets in; the total cannot follow a part that is no
+// amount, and that conversion is reported as the part's change failing, the total staying as it was.
+// "OK" refuses such a part, or a negative one, with the panel's message. (An earlier version gave the
+// parts the key filter and kept the total quiet.)
+TEST_F(OpeningBalanceTest, FirstRunPartsTakeAnyTextAndTheTotalReportsOneThatIsNoAmount)
 {
     open();
     newBoxes();
     setText("Text3", "");
     desktopType(get<QLineEdit>("Text3"), "1a2");
-    EXPECT_EQ(text("Text3"), "12");
+    EXPECT_EQ(text("Text3"), "1a2");
+    EXPECT_EQ(text("txtvalorinicial"), "1,00");
+    EXPECT_EQ(procedures(), (QStringList{"text3_Change", "text3_Change"}));
+    setText("Text3", "12");
     EXPECT_EQ(text("txtvalorinicial"), "12,00");
     setText("Text2", "ABC");
     EXPECT_EQ(text("txtvalorinicial"), "12,00");
+    EXPECT_EQ(procedures().size(), 3);
+    EXPECT_EQ(procedures().last(), "text2_Change");
+    newBoxes();
     click("comecasaldo");
+    EXPECT_EQ(newBoxes(), QStringList{EntryMessages::NoAmount});
     setText("Text2", "0,00");
     setText("Text3", "-5,00");
+    EXPECT_EQ(text("txtvalorinicial"), "-5,00");
     click("comecasaldo");
-    EXPECT_EQ(newBoxes(), (QStringList{EntryMessages::NoAmount, EntryMessages::NoAmount}));
+    EXPECT_EQ(newBoxes(), QStringList{EntryMessages::NoAmount});
     EXPECT_EQ(opening(), "0,00 / 0,00 / 0,00 / ");
 }
 

@@ -92,8 +92,8 @@ TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
         QTest::keyClicks(congruas, key);
         seen << totals();
     }
-    EXPECT_EQ(seen, (QStringList{"1,00 0,00 1,00 0,08", "12,00 0,00 12,00 0,96", "1,23 0,00 1,23 0,10",
-                                 "12,34 0,00 12,34 0,99"}));
+    EXPECT_EQ(seen, (QStringList{"1,00 0,00 1,00 0,08", "12,00 0,00 12,00 0,96", "123,00 0,00 123,00 9,84",
+                                 "1.234,00 0,00 1.234,00 98,72"}));
     type("txtCongruas", "1.234,00");
     type("txtinss", "110");
     type("txtDizimos", "100,00");
@@ -112,9 +112,9 @@ TEST_F(StipendWindowTest, TheTotalsAndTheFundFigureFollowTheAmounts)
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
-// The stipend window's boxes read digits as every money box does: 500 typed is 5,00, and 50000 is
-// 500,00, never 50.000,00.
-TEST_F(StipendWindowTest, DigitsTypedAreReadAsInEveryMoneyBox)
+// The stipend window's boxes have no key filter: the amount is typed with its comma, 50000 is fifty
+// thousand and 1234,5 is 1.234,50. (An earlier version read the digits as hundredths, as "Valor" does.)
+TEST_F(StipendWindowTest, AmountsAreTypedWithTheirComma)
 {
     open();
     show();
@@ -122,8 +122,13 @@ TEST_F(StipendWindowTest, DigitsTypedAreReadAsInEveryMoneyBox)
     box->setFocus(Qt::TabFocusReason);
     desktopType(box, "50000");
     desktopKey(box, Qt::Key_Tab);
-    EXPECT_EQ(box->text(), "500,00");
-    EXPECT_EQ(totals(), "500,00 0,00 500,00 40,00");
+    EXPECT_EQ(box->text(), "50.000,00");
+    EXPECT_EQ(totals(), "50.000,00 0,00 50.000,00 4.000,00");
+    box->setFocus(Qt::TabFocusReason);
+    desktopType(box, "1234,5");
+    desktopKey(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "1.234,50");
+    EXPECT_EQ(totals(), "1.234,50 0,00 1.234,50 98,76");
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
@@ -163,8 +168,8 @@ TEST_F(StipendWindowTest, ABoxThatIsNoAmountIsMarkedWhileTheKeysTypedElsewhereGe
     congruas->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(back("txtoutros"), QColor(255, 200, 200));
     EXPECT_EQ(outros->toolTip(), NotAnAmount.arg("Outros Descontos"));
-    desktopType(congruas, "100000");
-    EXPECT_EQ(congruas->text(), "1.000,00");
+    desktopType(congruas, "1000");
+    EXPECT_EQ(congruas->text(), "1000");
     EXPECT_EQ(totals(), "1.000,00 0,00 1.000,00 80,00") << "the bad box counts as nothing";
     EXPECT_TRUE(scripted.boxes.isEmpty());
 
@@ -173,7 +178,7 @@ TEST_F(StipendWindowTest, ABoxThatIsNoAmountIsMarkedWhileTheKeysTypedElsewhereGe
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBSustento").toInt(), 0);
 
     outros->setFocus(Qt::TabFocusReason);
-    desktopType(outros, "500");
+    desktopType(outros, "5");
     congruas->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(outros->text(), "5,00");
     EXPECT_EQ(back("txtoutros"), QColor(255, 255, 255));

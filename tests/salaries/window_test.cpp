@@ -99,9 +99,9 @@ TEST_F(SalaryWindowTest, TabVisitsTheBoxesInTheWindowsOrderAndComesBackToTheName
               "txtoutrasreceitas ChaLimpar volta Grava CBAno DTPData OptBanco CBNome");
 }
 
-// The boxes take digits as every money box does, up to the largest amount they hold; Enter formats in
-// place and keeps the focus.
-TEST_F(SalaryWindowTest, AmountBoxesTakeDigitsAsEveryMoneyBoxAndEnterFormatsInPlace)
+// The boxes have no key filter: any character gets in, with no length limit (an earlier version
+// filtered them as "Valor" is filtered); Enter formats in place and keeps the focus.
+TEST_F(SalaryWindowTest, AmountBoxesTakeAnyCharacterAndEnterFormatsInPlace)
 {
     open();
     window->show();
@@ -111,9 +111,12 @@ TEST_F(SalaryWindowTest, AmountBoxesTakeDigitsAsEveryMoneyBoxAndEnterFormatsInPl
     inss->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(inss->text(), "");
     QTest::keyClicks(inss, "ABC,-");
-    EXPECT_EQ(inss->text(), "");
+    EXPECT_EQ(inss->text(), "ABC,-");
+    inss->clear();
     QTest::keyClicks(inss, "12345678901234567");
-    EXPECT_EQ(inss->text(), "123.456.789,01");
+    EXPECT_EQ(inss->text(), "12345678901234567");
+    desktopKey(inss, Qt::Key_Return);
+    EXPECT_EQ(inss->text(), "12.345.678.901.234.567,00");
     inss->setText("1234,5");
     desktopKey(inss, Qt::Key_Return);
     EXPECT_EQ(inss->text(), "1.234,50");
