@@ -218,7 +218,7 @@ struct Floors {
     }
     PlainReads tithes(bool wholeYear) const
     {
-        const QString sql = QStringLiteral("SELECT Data, Dizimista, conta, ID, CENTAVOS(valor) FROM TBDizimos "
+        const QString sql = QStringLiteral("SELECT Dizimista, conta, ID, CENTAVOS(valor) FROM TBDizimos "
                                            "WHERE congregacao = ? AND ano = ?");
         if (wholeYear)
             return {{sql, {QStringLiteral("SEDE"), ano}}};
