@@ -128,9 +128,7 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, const QVariantList &params)
             failed(db);
     }
 }
-} // namespace
 
-namespace {
 qint64 readAll(sqlite3 *db, const PlainReads &reads)
 {
     qint64 rows = 0;

@@ -496,8 +496,10 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
                 s.run();
                 return msSince(timer);
             }, run);
-            if (run == 0 && s.table)
-                everyWrite = !(stepWrites[i] = writeOf(s.table)).rows.empty() && everyWrite;
+            if (run == 0 && s.table) {
+                stepWrites[i] = writeOf(s.table);
+                everyWrite = everyWrite && !stepWrites[i].rows.empty();
+            }
         }
         for (size_t i = 0; i < reports.size(); ++i) {
             const Press &p = reports[i];
@@ -514,8 +516,10 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
                 everyViewer = false;
                 continue;
             }
-            if (run == 0)
-                everyWrite = !(pressWrites[i] = writeOf(p.table)).rows.empty() && everyWrite;
+            if (run == 0) {
+                pressWrites[i] = writeOf(p.table);
+                everyWrite = everyWrite && !pressWrites[i].rows.empty();
+            }
         }
     }
     windows.clear();
