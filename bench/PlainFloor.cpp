@@ -2,12 +2,14 @@
 #include "BenchFloor.h"
 
 #include "db/Collation.h"
+#include "db/Connection.h"
 
 #include <QElapsedTimer>
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -126,11 +128,9 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, const QVariantList &params)
             failed(db);
     }
 }
-} // namespace
 
-qint64 plainReads(const QString &path, const PlainReads &reads)
+qint64 readAll(sqlite3 *db, const PlainReads &reads)
 {
-    sqlite3 *db = openAsTheProgram(path);
     qint64 rows = 0;
     std::string copied;
     for (const PlainRead &read : reads) {
@@ -151,16 +151,126 @@ qint64 plainReads(const QString &path, const PlainReads &reads)
         if (rc != SQLITE_DONE)
             failed(db);
     }
+    return rows;
+}
+
+void exec(sqlite3 *db, const std::string &sql)
+{
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed(db);
+}
+
+std::string quoted(const std::string &name)
+{
+    std::string q = "\"";
+    for (const char c : name)
+        q.append(c == '"' ? 2 : 1, c);
+    return q + '"';
+}
+
+void writeReport(sqlite3 *db, const PlainWrite &w)
+{
+    exec(db, "PRAGMA journal_mode = " + w.journalMode);
+    exec(db, "PRAGMA synchronous = " + std::to_string(w.synchronous));
+    std::vector<sqlite3_stmt *> inserts(w.inserts.size(), nullptr);
+    const auto finalizeAll = [&] {
+        for (sqlite3_stmt *stmt : inserts)
+            sqlite3_finalize(stmt);
+    };
+    exec(db, "BEGIN");
+    exec(db, "DELETE FROM " + quoted(w.table));
+    for (const PlainWrite::Row &row : w.rows) {
+        sqlite3_stmt *&stmt = inserts[row.insert];
+        const std::string &sql = w.inserts[row.insert];
+        if (!stmt && sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            finalizeAll();
+            failed(db);
+        }
+        for (size_t v = 0; v < row.values.size(); ++v)
+            sqlite3_bind_text(stmt, int(v + 1), row.values[v].data(), int(row.values[v].size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) {
+            finalizeAll();
+            failed(db);
+        }
+    }
+    finalizeAll();
+    exec(db, "COMMIT");
+}
+} // namespace
+
+qint64 plainReads(const QString &path, const PlainReads &reads, const PlainWrite *write)
+{
+    sqlite3 *db = openAsTheProgram(path);
+    const qint64 rows = readAll(db, reads);
+    if (write)
+        writeReport(db, *write);
     sqlite3_close_v2(db);
     return rows;
 }
 
-double timedPlainReads(const QString &path, const PlainReads &reads)
+double timedPlainReads(const QString &path, const PlainReads &reads, const PlainWrite *write)
 {
     QElapsedTimer timer;
     timer.start();
-    plainReads(path, reads);
+    plainReads(path, reads, write);
     return msSince(timer);
+}
+
+PlainWrite plainWriteOf(const QString &path, const QString &table, Connection &program)
+{
+    PlainWrite w;
+    w.journalMode = program.scalar(QStringLiteral("PRAGMA journal_mode")).toString().toStdString();
+    w.synchronous = program.scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    w.table = table.toStdString();
+    sqlite3 *db = openAsTheProgram(path);
+    const std::string sql = "SELECT * FROM " + quoted(w.table) + " ORDER BY rowid";
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        failed(db);
+    const int columns = sqlite3_column_count(stmt);
+    std::vector<std::string> names;
+    std::vector<bool> isKey;
+    for (int c = 0; c < columns; ++c) {
+        names.push_back(sqlite3_column_name(stmt, c));
+        int primaryKey = 0;
+        const char *type = nullptr;
+        sqlite3_table_column_metadata(db, nullptr, w.table.c_str(), names.back().c_str(), &type, nullptr, nullptr,
+                                      &primaryKey, nullptr);
+        isKey.push_back(primaryKey && type && sqlite3_stricmp(type, "INTEGER") == 0);
+    }
+    std::map<std::vector<int>, size_t> insertOf;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<int> filled;
+        PlainWrite::Row row{0, {}};
+        for (int c = 0; c < columns; ++c) {
+            if (isKey[size_t(c)] || sqlite3_column_type(stmt, c) == SQLITE_NULL)
+                continue;
+            filled.push_back(c);
+            row.values.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                    size_t(sqlite3_column_bytes(stmt, c)));
+        }
+        const auto [at, isNew] = insertOf.try_emplace(filled, w.inserts.size());
+        if (isNew) {
+            std::string columnList, marks;
+            for (const int c : filled) {
+                columnList += (columnList.empty() ? "" : ",") + quoted(names[size_t(c)]);
+                marks += marks.empty() ? "?" : ",?";
+            }
+            w.inserts.push_back(filled.empty() ? "INSERT INTO " + quoted(w.table) + " DEFAULT VALUES"
+                                               : "INSERT INTO " + quoted(w.table) + " (" + columnList + ") VALUES (" +
+                                                     marks + ")");
+        }
+        row.insert = at->second;
+        w.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        failed(db);
+    sqlite3_close_v2(db);
+    return w;
 }
 
 PlainReads balanceReads(const QDate &from, const QDate &to)

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
 #include <vector>
+
+class Connection;
 
 struct PlainRead {
     QString sql;
@@ -15,12 +18,33 @@ struct PlainRead {
 };
 using PlainReads = std::vector<PlainRead>;
 
-// Runs the reads on one connection opened for them and closed after; returns the rows read. A read
-// that fails (a text CENTAVOS does not read as an amount included) raises std::runtime_error.
-qint64 plainReads(const QString &path, const PlainReads &reads);
+// The write a report makes after its reads: every row of its report table deleted and the report's
+// rows appended, in one transaction committed as the program's connection commits (its journal mode
+// and synchronous setting, so that the commit's disk sync is in both).
+struct PlainWrite {
+    struct Row {
+        size_t insert; // into `inserts`: the statement of the columns this row fills
+        std::vector<std::string> values;
+    };
+    std::string journalMode;
+    int synchronous = 2;
+    std::string table;
+    std::vector<std::string> inserts; // one per set of columns the rows fill
+    std::vector<Row> rows;
+};
+
+// Runs the reads on one connection opened for them and closed after, then the write when one is given;
+// returns the rows read. A read that fails (a text CENTAVOS does not read as an amount included), or
+// the write, raises std::runtime_error.
+qint64 plainReads(const QString &path, const PlainReads &reads, const PlainWrite *write = nullptr);
 
 // The milliseconds plainReads takes.
-double timedPlainReads(const QString &path, const PlainReads &reads);
+double timedPlainReads(const QString &path, const PlainReads &reads, const PlainWrite *write = nullptr);
+
+// The write of the rows `table` holds now, in their order, each filling the columns it holds a value
+// in (Null left out, as a report's row leaves a column out; the row key left to the table), committed
+// as `program`, a connection of the program's, commits.
+PlainWrite plainWriteOf(const QString &path, const QString &table, Connection &program);
 
 // The reads of the cash book's balances over the days from..to, both included: the opening amounts,
 // and the amounts of the entries and tithes of those days summed by type and origin.

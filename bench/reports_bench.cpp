@@ -1,10 +1,12 @@
-// Times the reports on a synthetic church of 1 and 10 years, each against its own floor timed in the
+// Times the reports on a synthetic church of 1 and 10 years, each against its own floors timed in the
 // same run: the rows that report needs read on the program's tables through the plain SQLite C API,
-// amounts parsed in C and summed in the query where the report shows sums (PlainFloor.h). Timed: the
-// three financial statements of one month, the budget execution and the presbytery statistics of the
-// last year, each computed alone and printed (the report table filled and paginated), and every
-// report as the user makes it, from the press of its button in its window to its viewer open (the
-// page model built and its first page drawn).
+// amounts parsed in C and summed in the query where the report shows sums (PlainFloor.h), and for a
+// report that prints, the same reads followed by the write of its report table (its rows deleted and
+// the report's rows appended in one transaction, committed as the program commits). Timed: the three
+// financial statements of one month, the budget execution and the presbytery statistics of the last
+// year, each computed alone and printed (the report table filled and paginated), and every report as
+// the user makes it, from the press of its button in its window to its viewer open (the page model
+// built and its first page drawn).
 //
 //   reports_bench [years ...] [--runs N] [--cache DIR] [--only TEXT]
 #include "BenchFloor.h"
@@ -85,11 +87,17 @@ DadosEstatisticas statistics(const QString &ano)
     });
 }
 
+// A line's timings, run by run: the figure, its floor of reads alone, the floor with the report
+// table's write (for a line that prints), and the ratios within each run.
+struct Timings {
+    std::vector<double> ms, readsMs, writeMs, readsRatios, writeRatios;
+};
+
 struct Step {
     const char *name;
     std::function<void()> run;
     PlainReads floor;
-    std::vector<double> ms, floorMs, ratios;
+    const char *table; // the report table it fills; none when it only computes
 };
 
 // What the user does in a window before pressing a report's button.
@@ -146,6 +154,7 @@ struct Press {
     const char *button;
     Pick pick;
     PlainReads floor;
+    const char *table; // the report table it fills
 };
 
 // The floors: the rows each report needs, on the indexes the schema has.
@@ -209,7 +218,7 @@ struct Floors {
     }
     PlainReads tithes(bool wholeYear) const
     {
-        const QString sql = QStringLiteral("SELECT Data, Dizimista, conta, ID, CENTAVOS(valor) FROM TBDizimos "
+        const QString sql = QStringLiteral("SELECT Dizimista, conta, ID, CENTAVOS(valor) FROM TBDizimos "
                                            "WHERE congregacao = ? AND ano = ?");
         if (wholeYear)
             return {{sql, {QStringLiteral("SEDE"), ano}}};
@@ -245,18 +254,23 @@ struct Floors {
     {
         return {{QStringLiteral("SELECT *, CENTAVOS(valor) FROM TBOrcamento WHERE ano = ?"), {ano}}};
     }
+    // The year's receipts and payments by name, read by `ano` from the year indexes alone.
     PlainReads execution(const char *by) const
     {
-        PlainReads reads = budget();
-        reads.push_back(sums("TBCaixa", (QByteArray(by) + ", tipo").constData(), "Data >= ? AND Data < ?", yearDays()));
-        reads.push_back(sums("TBDizimos", by, "Data >= ? AND Data < ?", yearDays()));
-        return reads;
+        return {sums("TBCaixa", by, "ano = ? AND tipo = 'C'", {ano}), sums("TBDizimos", by, "ano = ?", {ano}),
+                sums("TBCaixa", by, "ano = ? AND tipo = 'D'", {ano})};
+    }
+    // The button also refills the one-account check's list of accounts.
+    PlainReads executionButton(const char *by) const
+    {
+        PlainReads reads = {{QStringLiteral("SELECT conta FROM TBContas ORDER BY Codigo"), {}}};
+        return reads += execution(by);
     }
     PlainReads statistics() const
     {
         return {
-            sums("TBCaixa", "conta, tipo, Classificacao", "Data >= ? AND Data < ?", yearDays()),
-            sums("TBDizimos", "ID", "Data >= ? AND Data < ?", yearDays()),
+            sums("TBCaixa", "conta, tipo, Classificacao", "ano = ?", {ano}),
+            sums("TBDizimos", "ID", "ano = ?", {ano}),
             {QStringLiteral("SELECT conta, tipo, Classificacao, ID, CENTAVOS(valor) FROM TBOrcamento WHERE ano IN (?, ?)"),
              {ano, QString::number(ano.toInt() + 1)}},
             all("TBIgreja"),
@@ -272,39 +286,47 @@ struct Floors {
 std::vector<Press> presses(const Floors &f)
 {
     const QVariantList sede = {QStringLiteral("SEDE")};
+    const char *statements = "TBRelBalancetes";
+    const char *tithes = "TBRelDizimos";
+    const char *budget = "TBRelOrcamento";
+    const char *execution = "TBRelExecucao";
     return {
-        {"balancete por conta", "relatórios", "CMBalancete", checked("OptionConta"), f.trial("conta")},
-        {"balancete por enquadramento", "relatórios", "CMBalancete", checked("OptionEnqu"), f.trial("Classificacao")},
+        {"balancete por conta", "relatórios", "CMBalancete", checked("OptionConta"), f.trial("conta"), statements},
+        {"balancete por enquadramento", "relatórios", "CMBalancete", checked("OptionEnqu"), f.trial("subconta"),
+         statements},
         {"balanço anual por conta", "relatórios", "VerBalanco", both(clicked("CMBalancoAnual"), checked("OptionConta")),
-         f.annual("conta")},
+         f.annual("conta"), statements},
         {"balanço anual por enquadramento", "relatórios", "VerBalanco",
-         both(clicked("CMBalancoAnual"), checked("OptionEnqu")), f.annual("Classificacao")},
-        {"livro caixa do mês", "relatórios", "CmCaixa", {}, f.cashBook()},
+         both(clicked("CMBalancoAnual"), checked("OptionEnqu")), f.annual("subconta"), statements},
+        {"livro caixa do mês", "relatórios", "CmCaixa", {}, f.cashBook(), "TBRelCaixa"},
         {"dízimos do mês", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizMensal")),
-         f.tithes(false)},
+         f.tithes(false), tithes},
         {"dízimos do ano", "relatórios", "CMDizimos", both(typed("CBLocal", "SEDE"), checked("OptionDizAnual")),
-         f.tithes(true)},
-        {"certificado de dizimista", "relatórios", "CMFidelidade", typed("CBNome", "DIZIMISTA 001"), f.certificate()},
-        {"lista de contas", "conta", "Imprimir", {}, {Floors::all("TBContas")}},
-        {"lista de congregações", "congregação", "Imprimir", {}, {Floors::all("TBCongregação")}},
+         f.tithes(true), tithes},
+        {"certificado de dizimista", "relatórios", "CMFidelidade", typed("CBNome", "DIZIMISTA 001"), f.certificate(),
+         "TBCertificado"},
+        {"lista de contas", "conta", "Imprimir", {}, {Floors::all("TBContas")}, "TBRelContas"},
+        {"lista de congregações", "congregação", "Imprimir", {}, {Floors::all("TBCongregação")}, "TBRelCongregacoes"},
         {"lista de dizimistas", "dizimistas", "Imprimir", typed("CBLocal", "SEDE"),
-         {Floors::all("TBDizimistas", "congregacao = ?", sede)}},
-        {"orçamento em branco", "orçamento", "Imprimir", {}, {Floors::all("TBContas")}},
+         {Floors::all("TBDizimistas", "congregacao = ?", sede)}, "TBRelDizimistas"},
+        {"orçamento em branco", "orçamento", "Imprimir", {}, {Floors::all("TBContas")}, budget},
         {"lista de bolsistas", "Bolsistas", "Imprimir", typed("CBLocal", "SEDE"),
-         {Floors::all("TBBolsista", "congregacao = ?", sede)}},
-        {"lista de pastores", "pastores", "Imprimir", {}, {Floors::all("TBPastores")}},
-        {"lista de evangelistas", "Evangelistas", "Imprimir", {}, {Floors::all("TBEvangelistas")}},
-        {"lista de funcionários", "funcionarios", "Imprimir", {}, {Floors::all("TBFuncionarios")}},
-        {"folha dos diáconos", "dizimos", "ok", typed("CBCongregação", "SEDE"), f.deacons()},
+         {Floors::all("TBBolsista", "congregacao = ?", sede)}, "TBRelbolsistas"},
+        {"lista de pastores", "pastores", "Imprimir", {}, {Floors::all("TBPastores")}, "TBRelPastores"},
+        {"lista de evangelistas", "Evangelistas", "Imprimir", {}, {Floors::all("TBEvangelistas")}, "TBRelEvangelistas"},
+        {"lista de funcionários", "funcionarios", "Imprimir", {}, {Floors::all("TBFuncionarios")}, "TBRelFuncionarios"},
+        {"folha dos diáconos", "dizimos", "ok", typed("CBCongregação", "SEDE"), f.deacons(), tithes},
         {"relatório de acessos do ano", "RelAcessos", "imprimiracessos",
-         both(fromNewYear("DTPDataInicial"), clicked("filtro")), f.accesses()},
-        {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta"), f.budget()},
-        {"orçamento anual por enquadramento", "relatórios", "CmOrçamento", checked("OptionEnqu"), f.budget()},
-        {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta"), f.execution("conta")},
+         both(fromNewYear("DTPDataInicial"), clicked("filtro")), f.accesses(), "TBRelAcessos"},
+        {"orçamento anual por conta", "relatórios", "CmOrçamento", checked("OptionConta"), f.budget(), budget},
+        {"orçamento anual por enquadramento", "relatórios", "CmOrçamento", checked("OptionEnqu"), f.budget(), budget},
+        {"execução orçamentária por conta", "relatórios", "CMExecucao", checked("OptionConta"),
+         f.executionButton("conta"), execution},
         {"execução orçamentária por enquadramento", "relatórios", "CMExecucao", checked("OptionEnqu"),
-         f.execution("Classificacao")},
-        {"estatísticas ao presbitério", "relatórios", "CMPresbiterio", {}, f.statistics()},
-        {"sustento pastoral do mês", "relatórios", "CMSustento", typed("CBPastor", SyntheticPastor), f.stipend()},
+         f.executionButton("subconta"), execution},
+        {"estatísticas ao presbitério", "relatórios", "CMPresbiterio", {}, f.statistics(), "TBRelEstatisticas"},
+        {"sustento pastoral do mês", "relatórios", "CMSustento", typed("CBPastor", SyntheticPastor), f.stipend(),
+         "TBRelSustento"},
     };
 }
 
@@ -323,12 +345,17 @@ double timedPress(QDialog &window, const Press &press, ScriptedPlatform &scripte
     return ms;
 }
 
-// A line of the table: the floor, the figure and the median of the ratios within each run.
-void printLine(const char *name, const std::vector<double> &floorMs, const std::vector<double> &ms,
-               const std::vector<double> &ratios)
+// A line of the table: the floors, the figure and the medians of the ratios within each run; a line
+// that only computes has no write.
+void printLine(const char *name, const Timings &t)
 {
-    std::printf("  %s %9.2f %9.2f %8.2fx\n", qPrintable(QString::fromUtf8(name).leftJustified(40)), median(floorMs),
-                median(ms), median(ratios));
+    const QString label = QString::fromUtf8(name).leftJustified(40);
+    if (t.writeMs.empty())
+        std::printf("  %s %9.2f %9s %9.2f %7.2fx %8s\n", qPrintable(label), median(t.readsMs), "-", median(t.ms),
+                    median(t.readsRatios), "-");
+    else
+        std::printf("  %s %9.2f %9.2f %9.2f %7.2fx %7.2fx\n", qPrintable(label), median(t.readsMs), median(t.writeMs),
+                    median(t.ms), median(t.readsRatios), median(t.writeRatios));
 }
 
 bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
@@ -388,27 +415,28 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
     const PlainReads monthSheet =
         floors.statement("conta", "Data >= ? AND Data < ?", {m.inicio, m.final_.addDays(1)}, m.inicio);
     const QString path = AppPaths::databasePath();
-    Step steps[] = {
-        {"trial", [&] { trialRows(m); }, floors.trial("conta"), {}, {}, {}},
-        {"balance", [&] { balanceRows(m); }, monthSheet, {}, {}, {}},
-        {"cash", [&] { cashRows(m); }, floors.cashBook(), {}, {}, {}},
+    const char *statements = "TBRelBalancetes";
+    const Step steps[] = {
+        {"trial", [&] { trialRows(m); }, floors.trial("conta"), nullptr},
+        {"balance", [&] { balanceRows(m); }, monthSheet, nullptr},
+        {"cash", [&] { cashRows(m); }, floors.cashBook(), nullptr},
         {"trial+print",
          [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), trialRows(m), reports::DRBalancetes()); },
-         floors.trial("conta"), {}, {}, {}},
+         floors.trial("conta"), statements},
         {"balance+print",
          [&] { ReportFillAndShow(QStringLiteral("TBRelBalancetes"), balanceRows(m), reports::DRBalancetes()); },
-         monthSheet, {}, {}, {}},
+         monthSheet, statements},
         {"cash+print",
          [&] {
              ReportFillAndShow(QStringLiteral("TBRelCaixa"), cashRows(m), reports::ARCaixa(),
                                ReportSource::query(reports::ARCaixaQuery()));
          },
-         floors.cashBook(), {}, {}, {}},
-        {"execution", [&] { executionRows(lastYear); }, floors.execution("conta"), {}, {}, {}},
+         floors.cashBook(), "TBRelCaixa"},
+        {"execution", [&] { executionRows(lastYear); }, floors.execution("conta"), nullptr},
         {"execution+print",
          [&] { ReportFillAndShow(BudgetExecutionTable, executionRows(lastYear), DRExecucao()); },
-         floors.execution("conta"), {}, {}, {}},
-        {"statistics", [&] { statistics(lastYear); }, floors.statistics(), {}, {}, {}},
+         floors.execution("conta"), "TBRelExecucao"},
+        {"statistics", [&] { statistics(lastYear); }, floors.statistics(), nullptr},
         {"statistics+print",
          [&] {
              ReportFillAndShow(QStringLiteral("TBRelEstatisticas"),
@@ -416,7 +444,7 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
                                reports::AREstatistica(),
                                ReportSource::query(QStringLiteral("SELECT * FROM TBRelEstatisticas")));
          },
-         floors.statistics(), {}, {}, {}},
+         floors.statistics(), "TBRelEstatisticas"},
     };
 
     scripted.fixedNow = QDateTime(QDate(church.lastDay.year(), 6, 15), QTime(10, 0));
@@ -428,34 +456,59 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
             windows.insert(module, std::shared_ptr<QDialog>(createModuleWindow(module, nullptr)));
     }
 
-    struct Timings {
-        std::vector<double> ms, floorMs, ratios;
+    std::vector<Timings> stepTimes(std::size(steps)), pressTimes(reports.size());
+    // A printing line's write floor appends the rows its report table holds after the warm-up: the rows
+    // that report writes.
+    std::vector<PlainWrite> stepWrites(std::size(steps)), pressWrites(reports.size());
+    const auto writeOf = [&](const char *table) {
+        PlainWrite w = plainWriteOf(path, QString::fromUtf8(table), floorDb);
+        if (w.rows.empty())
+            std::fprintf(stderr, "%s: no rows written\n", table);
+        return w;
     };
-    std::vector<Timings> pressTimes(reports.size());
+    // Each figure follows its own floors, so a busy machine slows them alike.
+    const auto timedLine = [&](Timings &t, const PlainReads &floor, const char *table, const PlainWrite &write,
+                               const std::function<double()> &figure, int run) {
+        const double readsMs = timedPlainReads(path, floor);
+        const double writeMs = table && run > 0 ? timedPlainReads(path, floor, &write) : 0;
+        const double ms = figure();
+        if (run == 0 || ms < 0)
+            return ms; // the warm-up, or no viewer
+        t.ms.push_back(ms);
+        t.readsMs.push_back(readsMs);
+        t.readsRatios.push_back(ms / readsMs);
+        if (table) {
+            t.writeMs.push_back(writeMs);
+            t.writeRatios.push_back(ms / writeMs);
+        }
+        return ms;
+    };
     bool everyViewer = true;
-    // Each figure follows its own floor, so a busy machine slows both alike.
+    bool everyWrite = true;
     for (int run = 0; run <= options.runs; ++run) {
-        for (Step &s : steps) {
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            const Step &s = steps[i];
             if (!options.timed(s.name))
                 continue;
-            const double floorMs = timedPlainReads(path, s.floor);
-            QElapsedTimer timer;
-            timer.start();
-            s.run();
-            const double ms = msSince(timer);
-            if (run == 0)
-                continue; // warm-up
-            s.ms.push_back(ms);
-            s.floorMs.push_back(floorMs);
-            s.ratios.push_back(ms / floorMs);
+            timedLine(stepTimes[i], s.floor, s.table, stepWrites[i], [&] {
+                QElapsedTimer timer;
+                timer.start();
+                s.run();
+                return msSince(timer);
+            }, run);
+            if (run == 0 && s.table) {
+                stepWrites[i] = writeOf(s.table);
+                everyWrite = everyWrite && !stepWrites[i].rows.empty();
+            }
         }
         for (size_t i = 0; i < reports.size(); ++i) {
             const Press &p = reports[i];
             if (!options.timed(p.name))
                 continue;
-            const double floorMs = timedPlainReads(path, p.floor);
             const qsizetype boxesBefore = scripted.boxes.size();
-            const double ms = timedPress(*windows.value(QString::fromUtf8(p.module)), p, scripted);
+            const double ms = timedLine(pressTimes[i], p.floor, p.table, pressWrites[i], [&] {
+                return timedPress(*windows.value(QString::fromUtf8(p.module)), p, scripted);
+            }, run);
             if (ms < 0) {
                 std::fprintf(stderr, "%s: no viewer opened\n", p.name);
                 for (qsizetype b = boxesBefore; b < scripted.boxes.size(); ++b)
@@ -463,38 +516,38 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
                 everyViewer = false;
                 continue;
             }
-            if (run == 0)
-                continue;
-            pressTimes[i].ms.push_back(ms);
-            pressTimes[i].floorMs.push_back(floorMs);
-            pressTimes[i].ratios.push_back(ms / floorMs);
+            if (run == 0) {
+                pressWrites[i] = writeOf(p.table);
+                everyWrite = everyWrite && !pressWrites[i].rows.empty();
+            }
         }
     }
     windows.clear();
     floorDb.close();
     FechaDB();
     AppPaths::setProgramFolder(QString());
-    if (!everyViewer)
+    if (!everyViewer || !everyWrite)
         return false;
 
     std::printf("%d year(s): %lld entries, %lld tithes; month %s/%s: %lld report lines in the cash-book report\n", years,
                 (long long)church.entries, (long long)church.tithes, qPrintable(m.mes), qPrintable(m.ano),
                 (long long)cash->rows.size());
-    std::printf("  %s %9s %9s %9s\n", qPrintable(QStringLiteral("(ms)").leftJustified(40)), "floor", "figure",
-                "ratio");
-    for (Step &s : steps)
-        if (options.timed(s.name))
-            printLine(s.name, s.floorMs, s.ms, s.ratios);
+    std::printf("  %s %9s %9s %9s %8s %8s\n", qPrintable(QStringLiteral("(ms)").leftJustified(40)), "reads",
+                "+write", "figure", "/reads", "/+write");
+    for (size_t i = 0; i < std::size(steps); ++i)
+        if (options.timed(steps[i].name))
+            printLine(steps[i].name, stepTimes[i]);
     std::printf("  from the button to the viewer:\n");
     bool withinTarget = true;
     for (size_t i = 0; i < reports.size(); ++i) {
         if (!options.timed(reports[i].name))
             continue;
-        withinTarget = withinTarget && median(pressTimes[i].ratios) <= 2.0;
-        printLine(reports[i].name, pressTimes[i].floorMs, pressTimes[i].ms, pressTimes[i].ratios);
+        withinTarget = withinTarget && median(pressTimes[i].writeRatios) <= 2.0;
+        printLine(reports[i].name, pressTimes[i]);
     }
     if (years >= 10)
-        std::printf("  (target: every report from its button to its viewer <= 2x its floor at 10 years: %s)\n",
+        std::printf("  (target: every report from its button to its viewer <= 2x its floor with the write at 10 years: "
+                    "%s)\n",
                     withinTarget ? "met" : "NOT met");
     return true;
 }
@@ -516,8 +569,9 @@ int main(int argc, char **argv)
     ScriptedPlatform scripted;
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 9);
-    std::printf("Reports on the synthetic church, median of %d interleaved runs; each figure beside its floor (the "
-                "rows it needs read through the plain SQLite C API, amounts parsed in C) and the median ratio\n",
+    std::printf("Reports on the synthetic church, median of %d interleaved runs; each figure beside its floors (the "
+                "rows it needs read through the plain SQLite C API, amounts parsed in C; then the report table's rows "
+                "written in one committed transaction) and the median ratio to each\n",
                 options.runs);
     for (const int years : options.sizes)
         if (!runOne(years, options, scripted))

@@ -88,13 +88,16 @@ struct NewIndex {
 
 // The reports of a year (and the statements of a month of it) read its entries and tithes by `ano`
 // from the index alone: the type, the month, the names they group or match on letter for letter, and
-// the amount.
+// the amount. The tithes report of a congregation's year reads them in the order it groups them by,
+// so that the year's rows are not sorted.
 const QList<NewIndex> &upgradeIndexes()
 {
     static const QList<NewIndex> indexes = {
         {"IxCaixaAno", "TBCaixa (ano, tipo, mes, conta COLLATE BINARY, subconta COLLATE BINARY, "
                        "Classificacao COLLATE BINARY, valor)"},
         {"IxDizimosAno", "TBDizimos (ano, ID COLLATE BINARY, conta COLLATE BINARY, subconta COLLATE BINARY, valor)"},
+        {"IxDizimosRelatorio", "TBDizimos (congregacao, ano, Dizimista COLLATE BINARY, conta COLLATE BINARY, "
+                               "ID COLLATE BINARY, valor)"},
     };
     return indexes;
 }

@@ -561,6 +561,9 @@ CREATE INDEX IxDizimosMes ON TBDizimos (mes, ano, Data, conta COLLATE BINARY, su
 -- The reports of a year (the upgrade adds them to a database made before them).
 CREATE INDEX IxCaixaAno ON TBCaixa (ano, tipo, mes, conta COLLATE BINARY, subconta COLLATE BINARY, Classificacao COLLATE BINARY, valor);
 CREATE INDEX IxDizimosAno ON TBDizimos (ano, ID COLLATE BINARY, conta COLLATE BINARY, subconta COLLATE BINARY, valor);
+-- The tithes report of a congregation's year: its tithers' sums read from the index alone, in the
+-- order they are grouped, instead of the year's rows sorted.
+CREATE INDEX IxDizimosRelatorio ON TBDizimos (congregacao, ano, Dizimista COLLATE BINARY, conta COLLATE BINARY, ID COLLATE BINARY, valor);
 CREATE INDEX IxDizimosCongregacao ON TBDizimos (congregacao, ano, mes);
 CREATE INDEX IxDizimosDizimista ON TBDizimos (Dizimista);
 CREATE INDEX IxContasConta ON TBContas (conta);

@@ -9,7 +9,9 @@ QString condition(const TitheSelection &s, QVariantList &params)
     params = {s.congregacao, s.ano};
     QString where = QStringLiteral("congregacao = ? AND ano = ?");
     if (!s.annual) {
-        where += QStringLiteral(" AND mes = ?");
+        // A month holds about a twelfth of the year: its few rows are read by the month's index and
+        // sorted, rather than the whole year's read in order from the year's report index.
+        where += QStringLiteral(" AND likelihood(mes = ?, 0.083)");
         params << s.mes;
     }
     return where;

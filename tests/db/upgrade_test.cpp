@@ -65,7 +65,7 @@ TEST_F(UpgradeTest, OlderDatabaseGetsTheNewTablesAndColumnsAndKeepsItsRows)
     EXPECT_TRUE(hasColumn("TBDizimos", "mes"));
     EXPECT_EQ(columnType("TBRelCaixa", "Data"), "DATE");
     EXPECT_EQ(columnType("TBIgreja", "dataorganizacao"), "DATE");
-    for (const char *index : {"IxCaixaAno", "IxDizimosAno"})
+    for (const char *index : {"IxCaixaAno", "IxDizimosAno", "IxDizimosRelatorio"})
         EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {index}).toInt(), 1)
             << index;
     EXPECT_EQ(scalar("SELECT count(*) FROM TBCaixa").toInt(), 1);

@@ -48,10 +48,25 @@ bool printsOver(const Section &section, const Row &row)
     });
 }
 
+// What each item of the section prints over the row, by its place among the items (empty for an
+// item that is not a field): every field's text is read once, though each one's room depends on
+// what its neighbours print.
+QStringList printedTexts(const Section &section, const Row &row)
+{
+    QStringList texts;
+    texts.reserve(section.items.size());
+    for (const Item &item : section.items) {
+        const auto *field = std::get_if<Field>(&item);
+        texts.append(field ? printedText(*field, row) : QString());
+    }
+    return texts;
+}
+
 // A left-aligned text may use the room of the items to its right on its line that print nothing,
 // up to the first that prints: a heading given in a line's first column (the church's name, its
-// synod) is not cut at that column's width, and no text runs into another.
-Box roomOnItsLine(const Section &section, const Field &field, const Row &row)
+// synod) is not cut at that column's width, and no text runs into another. `texts` are the
+// section's printed texts over the row (printedTexts).
+Box roomOnItsLine(const Section &section, const Field &field, const QStringList &texts)
 {
     Box box = field.box;
     if (field.align != Align::Left)
@@ -59,12 +74,13 @@ Box roomOnItsLine(const Section &section, const Field &field, const Row &row)
     const int ownRight = box.left + box.width;
     int stop = std::numeric_limits<int>::max();
     QList<Box> unprinted;
-    for (const Item &item : section.items) {
+    for (qsizetype i = 0; i < section.items.size(); ++i) {
+        const Item &item = section.items[i];
         Box other;
         bool prints = false;
         if (const auto *neighbour = std::get_if<Field>(&item)) {
             other = neighbour->box;
-            prints = !printedText(*neighbour, row).isEmpty();
+            prints = !texts[i].isEmpty();
         } else if (const auto *label = std::get_if<Label>(&item)) {
             other = label->box;
             prints = !label->text.isEmpty();
@@ -177,11 +193,13 @@ private:
             if (!text.isEmpty())
                 page.texts.append({text, at(box), font, align});
         };
-        for (const Item &item : section.items) {
+        const QStringList texts = printedTexts(section, row);
+        for (qsizetype i = 0; i < section.items.size(); ++i) {
+            const Item &item = section.items[i];
             if (const auto *label = std::get_if<Label>(&item)) {
                 addText(label->text, label->box, label->font, label->align);
             } else if (const auto *field = std::get_if<Field>(&item)) {
-                addText(printedText(*field, row), roomOnItsLine(section, *field, row), field->font, field->align);
+                addText(texts[i], roomOnItsLine(section, *field, texts), field->font, field->align);
             } else if (const auto *date = std::get_if<PrintDate>(&item)) {
                 addText(printDate_, date->box, date->font, date->align);
             } else if (const auto *rule = std::get_if<Rule>(&item)) {
