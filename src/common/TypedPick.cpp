@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace {
@@ -31,25 +32,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Each visit to the list starts a new text.
-        if (event->type() == QEvent::FocusIn && watched == list_)
+        // Each visit to the list, and each opening of it, starts a new text.
+        if (event->type() == QEvent::FocusIn)
             typed_.invalidate();
         if (event->type() != QEvent::KeyPress)
+            return false;
+        const bool inOpenList = watched == list_->view();
+        // What is typed into an editable list's own box is that box's text.
+        if (!inOpenList && list_->isEditable())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         const bool blank = key->key() == Qt::Key_Space;
         const bool continues = typed_.isValid() && !typed_.hasExpired(QApplication::keyboardInputInterval());
-        // A blank that begins nothing keeps its own meaning: it opens the list.
-        if (blank && !continues)
+        // A blank that begins nothing keeps its own meaning in the closed list: it opens the list.
+        if (blank && !continues && !inOpenList)
             return false;
         const QString text = blank ? QStringLiteral(" ") : key->text();
         if (!blank && (text.isEmpty() || !text.at(0).isPrint()))
             return false;
         search_ = continues ? search_ + text : text;
         typed_.start();
-        const bool inOpenList = watched == list_->view();
         const int start = inOpenList ? list_->view()->currentIndex().row() : list_->currentIndex();
         show(found(start), inOpenList);
         return true;
@@ -81,8 +85,16 @@ private:
     void show(int index, bool inOpenList)
     {
         if (inOpenList) {
-            // The open list marks the item; Enter or a click then picks it.
-            list_->view()->setCurrentIndex(index < 0 ? QModelIndex() : list_->model()->index(index, list_->modelColumn()));
+            // The open list marks the item where the treasurer sees it; Enter or a click then picks it.
+            // With no item marked, Enter picks nothing.
+            QAbstractItemView *view = list_->view();
+            if (index < 0) {
+                view->selectionModel()->clear();
+                return;
+            }
+            const QModelIndex item = list_->model()->index(index, list_->modelColumn(), list_->rootModelIndex());
+            view->setCurrentIndex(item);
+            view->scrollTo(item);
             return;
         }
         if (index == list_->currentIndex())
