@@ -37,7 +37,7 @@ protected:
 
 // The texts of both lists alike: a text that starts no item marks none, however many of its first
 // letters did, accents and case aside.
-const std::initializer_list<Case> Typed = {
+const std::vector<Case> Typed = {
     {"agua s", "ÁGUA SEDE"},
     {"AGUA", "ÁGUA SEDE"},
     {"Água sede", "ÁGUA SEDE"},

@@ -3,7 +3,6 @@
 // then shows. The lists' fixtures put the wanted items past the first page of the open list, behind
 // items that begin with the same letter, where a search that keeps its last partial match lands.
 #include "support/DesktopKeys.h"
-#include "support/QtPrinters.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 namespace listtyping {
 
@@ -82,13 +81,20 @@ inline void typeAndEnter(QComboBox *list, const QString &typed)
     closeList(list);
 }
 
-// Each text typed into the list opened afresh with nothing picked: the item it marks ("" for none),
-// then Enter, which picks that item as a click does, or, with none marked, picks nothing.
+// A text typed, and the item it finds ("" for none).
 struct Case {
     const char *typed;
     const char *marked;
 };
-inline void expectOpenListFinds(QComboBox *list, std::initializer_list<Case> cases)
+// The people of the lists of people, put after fillers("ABEL"), and the texts typed for them.
+inline const QStringList People{QStringLiteral("ÁUREA LIMA"), QStringLiteral("MARIA DAS DORES")};
+inline const std::vector<Case> PeopleTyped = {
+    {"aurea", "ÁUREA LIMA"}, {"AUREA L", "ÁUREA LIMA"}, {"maria d", "MARIA DAS DORES"}, {"aurea x", ""}, {"mx", ""},
+};
+
+// Each text typed into the list opened afresh with nothing picked: the item it marks, then Enter,
+// which picks that item as a click does or, with none marked, picks nothing.
+inline void expectOpenListFinds(QComboBox *list, const std::vector<Case> &cases)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -116,7 +122,7 @@ inline void expectOpenListFinds(QComboBox *list, std::initializer_list<Case> cas
 
 // The same texts typed into the closed list of a pick-only list: the item picked ("" for none), which
 // the list, once opened, shows in sight.
-inline void expectClosedListFinds(QComboBox *list, std::initializer_list<Case> cases)
+inline void expectClosedListFinds(QComboBox *list, const std::vector<Case> &cases)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
