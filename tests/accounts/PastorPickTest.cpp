@@ -35,7 +35,6 @@ protected:
         window.reset();
         AccountsTest::TearDown();
     }
-    QString pastorStored() { return account(QStringLiteral("SUSTENTO MARIA DAS DORES"))["Pastor"]; }
 
     std::unique_ptr<USRCadastro_de_Contas> window;
     QComboBox *pastors = nullptr;
@@ -47,20 +46,25 @@ TEST_F(PastorPickTest, ThePastorListFindsWhatIsTypedClosedOrOpen)
     listtyping::expectOpenListFinds(pastors, listtyping::PeopleTyped);
 }
 
-// "MX" starts no pastor: nothing is picked, though "M" found one, and the account is refused.
+// "MX" starts no pastor: nothing is picked, though "M" found one, and the account is refused. The name
+// typed whole is the pastor picked, whose congregation the account is bound to.
 TEST_F(PastorPickTest, AnAccountIsRegisteredForThePastorTypedOrRefused)
 {
+    exec("UPDATE TBPastores SET Campo = 'VILA NOVA' WHERE Pastor = 'MARIA DAS DORES'");
+    auto *cadastra = control<QAbstractButton>(*window, QStringLiteral("Cadastra"));
     pastors->setFocus(Qt::TabFocusReason);
-    desktopType(pastors, QStringLiteral("MX"));
-    control<QAbstractButton>(*window, QStringLiteral("Cadastra"))->click();
+    listtyping::typeWhereTheFocusIs(QStringLiteral("MX"));
+    QTest::mouseClick(cadastra, Qt::LeftButton);
     EXPECT_EQ(scripted.boxes.last().request.text, accounts::AccountMessages::NoPastor);
-    EXPECT_EQ(pastorStored(), QString());
+    EXPECT_FALSE(account(QStringLiteral("SUSTENTO MARIA DAS DORES")).has(QStringLiteral("conta")));
 
-    pastors->clearFocus();
     pastors->setFocus(Qt::TabFocusReason);
-    desktopType(pastors, QStringLiteral("maria d"));
-    control<QAbstractButton>(*window, QStringLiteral("Cadastra"))->click();
-    EXPECT_EQ(pastorStored(), QStringLiteral("MARIA DAS DORES"));
+    listtyping::typeWhereTheFocusIs(QStringLiteral("maria d"));
+    QTest::mouseClick(cadastra, Qt::LeftButton);
+    const Row stored = account(QStringLiteral("SUSTENTO MARIA DAS DORES"));
+    EXPECT_EQ(stored["Pastor"], QStringLiteral("MARIA DAS DORES"));
+    EXPECT_EQ(stored["vinculo"], QStringLiteral("VILA NOVA"));
+    EXPECT_EQ(stored["subconta"], QStringLiteral("SUSTENTO PASTORAL VILA NOVA"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -83,6 +84,35 @@ TEST_F(TypedPickTest, ALetterTypedAgainStepsToTheNextItemInTheOpenList)
         EXPECT_EQ(listtyping::marked(list), QStringLiteral("ENERGIA ELÉTRICA SEDE"));
         listtyping::closeList(list);
     }
+}
+
+// The pick is reported once, for the whole text typed: after the keys pause or when the list is left,
+// never for the item the first letters found, nor for a text that starts no item.
+TEST_F(TypedPickTest, TheClosedListReportsOnePickForTheWholeText)
+{
+    QSignalSpy picks(pickOnly, &QComboBox::activated);
+    const auto type = [&](const char *keys) {
+        picks.clear();
+        pickOnly->setCurrentIndex(-1);
+        editable->setFocus();
+        pickOnly->setFocus(Qt::TabFocusReason);
+        desktopType(pickOnly, QString::fromUtf8(keys));
+    };
+    const auto reported = [&] {
+        QStringList texts;
+        for (const QList<QVariant> &pick : picks)
+            texts << pickOnly->itemText(pick.value(0).toInt());
+        return texts;
+    };
+    type("agua s");
+    EXPECT_EQ(reported(), QStringList()) << "reported before the text is whole";
+    listtyping::pause();
+    EXPECT_EQ(reported(), QStringList{QStringLiteral("ÁGUA SEDE")});
+    type("energia eletrica v\t");
+    EXPECT_EQ(reported(), QStringList{QStringLiteral("ENERGIA ELÉTRICA VILA NOVA")});
+    type("agua x");
+    listtyping::pause();
+    EXPECT_EQ(reported(), QStringList());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,12 +52,16 @@ inline QString marked(const QComboBox *list)
     return current.data().toString();
 }
 
-// Opens the list of a shown window as a click on its arrow does: the open list holds the keys.
+// Opens the list of a shown window by a click on its arrow: the open list holds the keys.
 inline bool openList(QComboBox *list)
 {
     QApplication::setActiveWindow(list->window());
-    list->setFocus(Qt::MouseFocusReason);
-    list->showPopup();
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, arrow.center());
     return list->view()->isVisible() && list->view()->hasFocus();
 }
 
@@ -79,6 +85,19 @@ inline void typeAndEnter(QComboBox *list, const QString &typed)
     desktopType(list->view(), typed);
     desktopKey(list->view(), Qt::Key_Return);
     closeList(list);
+}
+
+// Keys as the desktop sends them: each to the widget that holds the focus when it is pressed.
+inline void typeWhereTheFocusIs(const QString &keys)
+{
+    for (QChar c : keys)
+        desktopType(QApplication::focusWidget(), QString(c));
+}
+
+// Waits as long as the treasurer pauses after a text: the pause that ends it.
+inline void pause()
+{
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
 }
 
 // A text typed, and the item it finds ("" for none).

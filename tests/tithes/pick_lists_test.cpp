@@ -4,7 +4,9 @@
 #include "support/ListTyping.h"
 #include "tithes/USRDizimos_Ofertas.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -86,6 +88,27 @@ TEST_F(TithesPickListTest, TheDeaconsCongregationListFindsWhatIsTyped)
     ASSERT_TRUE(list("CBCongregação")->isVisible());
     listtyping::expectClosedListFinds(list("CBCongregação"), Congregations);
     listtyping::expectOpenListFinds(list("CBCongregação"), Congregations);
+}
+
+// A whole name typed into each list, as the treasurer types it, is what the entry is made of: the
+// account list moves the focus to the amount box only once the name typed is whole.
+TEST_F(TithesPickListTest, AnEntryIsMadeOfTheNamesTypedWhole)
+{
+    list("CBNome")->setFocus(Qt::TabFocusReason);
+    listtyping::typeWhereTheFocusIs(QStringLiteral("maria d\t"));
+    ASSERT_EQ(QApplication::focusWidget(), list("CBConta"));
+    listtyping::typeWhereTheFocusIs(QStringLiteral("ofertas miss"));
+    listtyping::pause();
+    auto *valor = window->findChild<QLineEdit *>(QStringLiteral("txtValor"));
+    EXPECT_EQ(QApplication::focusWidget(), valor);
+    EXPECT_EQ(list("CBConta")->currentText(), QStringLiteral("OFERTAS MISSIONÁRIAS SEDE"));
+    valor->setText(QStringLiteral("10,00"));
+    window->findChild<QRadioButton *>(QStringLiteral("Option2"))->setChecked(true);
+    auto *grava = window->findChild<QPushButton *>(QStringLiteral("Grava"));
+    grava->setFocus(Qt::MouseFocusReason);
+    grava->click();
+    EXPECT_EQ(scalar("SELECT Dizimista || '|' || conta || '|' || valor FROM TBDizimos ORDER BY Codigo DESC").toString(),
+              QStringLiteral("MARIA DAS DORES|OFERTAS MISSIONÁRIAS SEDE|10,00"));
 }
 
 } // namespace
