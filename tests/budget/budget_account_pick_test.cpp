@@ -49,8 +49,9 @@ TEST_F(BudgetAccountPickTest, OrcarStoresTheLineUnderTheAccountTypedIntoTheOpenL
         edit("txtvalor")->setText(QStringLiteral("10,00"));
         button("Cadastra")->click();
     }
-    EXPECT_EQ(boxTextsSince(0), (QStringList{QStringLiteral("Valor orçado para ÁGUA SEDE lançado com sucesso."),
-                                             QStringLiteral("Valor orçado para ENERGIA ELÉTRICA SEDE lançado com sucesso."),
+    const QString success = QStringLiteral("Valor orçado para %1 lançado com sucesso.");
+    EXPECT_EQ(boxTextsSince(0), (QStringList{success.arg(QStringLiteral("ÁGUA SEDE")),
+                                             success.arg(QStringLiteral("ENERGIA ELÉTRICA SEDE")),
                                              budget::Messages::NoAccount}));
     EXPECT_EQ(stored(), (QStringList{"2027|ÁGUA SEDE|D|10,00", "2027|ENERGIA ELÉTRICA SEDE|D|10,00"}));
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QStyle>
