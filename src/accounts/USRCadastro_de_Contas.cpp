@@ -81,8 +81,7 @@ void USRCadastro_de_Contas::buildControls()
 
     LabelPastor = new QLabel(QStringLiteral("Pastor"), this);
     LabelPastor->setObjectName(QStringLiteral("LabelPastor"));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = pickOnlyList(QStringLiteral("Combo1"), QString(), this);
 
     Altera = pictureButton(StandardButtons::Altera, QStyle::SP_BrowserReload, ButtonFace, this);
     Exclui = pictureButton(StandardButtons::Exclui, QStyle::SP_TrashIcon, ButtonFace, this);

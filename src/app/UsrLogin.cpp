@@ -68,10 +68,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     userLabel->setFont(verdana);
     passwordLabel->setFont(verdana);
 
-    Combo5 = new QComboBox(panel);
-    Combo5->setObjectName(QStringLiteral("Combo5"));
-    Combo5->setEditable(false);
-    Combo5->setToolTip(QStringLiteral("Usuário"));
+    Combo5 = pickOnlyList(QStringLiteral("Combo5"), QStringLiteral("Usuário"), panel);
     Combo5->setFont(windowFont(9.75, true));
     Combo5->setFixedWidth(twips(2415));
 

@@ -1,7 +1,6 @@
 #include "cashbook/CashBookWidgets.h"
 #include "common/MoneyBox.h"
 #include "common/Twips.h"
-#include "common/TypedPick.h"
 #include "common/WindowWidgets.h"
 
 #include <QComboBox>
@@ -23,13 +22,7 @@ QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent)
 
 QComboBox *comboBox(const QString &name, const QString &tip, bool editable, QWidget *parent)
 {
-    if (editable)
-        return editableList(name, tip, parent);
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setToolTip(tip);
-    findAsTyped(combo);
-    return combo;
+    return editable ? editableList(name, tip, parent) : pickOnlyList(name, tip, parent);
 }
 
 QLineEdit *textBox(const QString &name, const QString &tip, QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "common/ImageButton.h"
 #include "common/Twips.h"
+#include "common/TypedPick.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -220,6 +221,16 @@ QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     reportOnlyPicks(list);
+    findAsTyped(list);
+    return list;
+}
+
+QComboBox *pickOnlyList(const QString &name, const QString &tip, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setToolTip(tip);
+    findAsTyped(list);
     return list;
 }
 

@@ -81,8 +81,11 @@ protected:
 QDateEdit *datePicker(const QString &name, const QString &tip, QWidget *parent);
 
 // An editable list that keeps what is typed out of its items and completes nothing: a name typed
-// is taken as typed, never completed to a registered one, and never reported as a pick.
+// is taken as typed, never completed to a registered one, and never reported as a pick. Its open list
+// finds what is typed there as every pick-only list does (findAsTyped).
 QComboBox *editableList(const QString &name, const QString &tip, QWidget *parent);
+// A drop-down list whose items are only picked, never typed: what is typed finds an item (findAsTyped).
+QComboBox *pickOnlyList(const QString &name, const QString &tip, QWidget *parent);
 // An editable list's `activated` ("click") then means only that the user picked an item from the
 // list (mouse, or the arrow keys). Qt also reports it when the box loses the focus or Enter is
 // pressed while its text matches an item, so that passing through a month box would pick its month.

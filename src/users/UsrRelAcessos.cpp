@@ -27,10 +27,7 @@ const QString Label = formLabel(Name);
 
 QComboBox *pickList(const QString &name, const QString &tip, QWidget *parent)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setToolTip(tip);
-    list->setEditable(false);
+    QComboBox *list = pickOnlyList(name, tip, parent);
     list->setMinimumWidth(twips(3500));
     return list;
 }

@@ -3,6 +3,7 @@
 #include "CashBookWindowFixture.h"
 
 #include "support/DesktopKeys.h"
+#include "support/ListTyping.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -207,6 +208,35 @@ TEST_F(CashBookAccountTypingTest, AnEntryGoesOnTheAccountTypedOrIsRefused)
     }
     EXPECT_EQ(newBoxes().value(0), QStringLiteral("Você precisa definir a conta."));
     EXPECT_EQ(scalar("SELECT group_concat(conta, '|') FROM TBCaixa").toString(), QStringLiteral("ÁGUA SEDE"));
+}
+
+} // namespace
+
+namespace {
+
+// The account list of a new entry with more accounts than its open list shows at once, all before the
+// wanted ones and most starting with their first letter.
+class CashBookAccountListTest : public CashBookWindowTest {
+protected:
+    void SetUp() override
+    {
+        CashBookWindowTest::SetUp();
+        openBook();
+        const QStringList wanted{QStringLiteral("ÁGUA SEDE"), QStringLiteral("ENERGIA ELÉTRICA SEDE")};
+        for (const QString &conta : listtyping::fillers(QStringLiteral("ABÔNO DIA PASTOR")) + wanted)
+            addAccount(conta, "D", "NÃO", "NÃO", "CAUSAS LOCAIS");
+        open();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(CashBookAccountListTest, TheAccountListFindsWhatIsTypedClosedOrOpen)
+{
+    const std::vector<listtyping::Case> cases = {
+        {"agua s", "ÁGUA SEDE"}, {"energia e", "ENERGIA ELÉTRICA SEDE"}, {"agua x", ""}, {"energia eletrica x", ""}};
+    listtyping::expectClosedListFinds(get<QComboBox>("CBNome"), cases);
+    listtyping::expectOpenListFinds(get<QComboBox>("CBNome"), cases);
 }
 
 } // namespace
