@@ -2,9 +2,11 @@
 // database and on the synthetic church of 1 and 10 years. Every start is a process of its own (this
 // program run again with --start FOLDER), as the books are checked once a run, and ends as "Sair"
 // ends the program. For each database: the medians from main's first step and from the launch of the
-// process, and the medians of their ratios to the fresh database's start in the same run. With
-// --cold the database's pages are dropped from the system's cache before every start, as after a
-// reboot (the program's own files stay cached).
+// process, and the medians of their ratios to the fresh database's start in the same run. The
+// largest church is also started with its books changed since the program closed them (their record
+// removed), which reads the whole file, as after a crash or another program's write. With --cold the
+// database's pages are dropped from the system's cache before every start, as after a reboot (the
+// program's own files stay cached).
 //
 //   start_bench [years ...] [--runs N] [--cache DIR] [--cold]
 #include "BenchFloor.h"
@@ -17,6 +19,7 @@
 #include "common/DesktopPlatform.h"
 #include "common/ScriptedPlatform.h"
 #include "db/AppPaths.h"
+#include "db/ClosedFile.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -106,8 +109,11 @@ std::optional<Timing> timeStart(const QString &folder, bool cold)
 struct Books {
     explicit Books(QString n) : name(std::move(n)) {}
     QString name;
-    std::unique_ptr<QTemporaryDir> folder = std::make_unique<QTemporaryDir>();
+    std::shared_ptr<QTemporaryDir> folder = std::make_shared<QTemporaryDir>();
+    bool changedSinceClosed = false;
     std::vector<double> fromMain, fromLaunch, mainRatios, launchRatios;
+
+    QString database() const { return QDir(folder->path()).filePath(QString::fromLatin1(AppPaths::DatabaseFileName)); }
 };
 
 // A church's books as the program leaves them after its sessions: its upgrade and the cash book's
@@ -153,13 +159,24 @@ int main(int argc, char **argv)
         all.push_back(std::move(books));
     }
     // A first start of each: the fresh folder gets its database, and each ends as a session ends.
-    for (Books &books : all)
+    for (Books &books : all) {
         if (!timeStart(books.folder->path(), false))
             return 1;
+        if (!isAsLastClosed(books.database())) {
+            std::fprintf(stderr, "the start on %s did not record the books as closed\n", qPrintable(books.name));
+            return 1;
+        }
+    }
+    Books changed(all.back().name + QStringLiteral(", changed"));
+    changed.folder = all.back().folder;
+    changed.changedSinceClosed = true;
+    all.push_back(std::move(changed));
 
     for (int run = 0; run < options.runs; ++run) {
         std::optional<Timing> fresh;
         for (Books &books : all) {
+            if (books.changedSinceClosed)
+                QFile::remove(closedRecordPath(books.database()));
             const std::optional<Timing> t = timeStart(books.folder->path(), cold);
             if (!t)
                 return 1;

@@ -15,5 +15,7 @@ int main(int argc, char **argv)
         platform().exitProgram(1);
     UsrLogin login;
     login.show();
-    return app.exec();
+    const int code = app.exec();
+    runEndingStep();
+    return code;
 }

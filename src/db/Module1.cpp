@@ -1,5 +1,6 @@
 #include "db/Module1.h"
 #include "db/AppPaths.h"
+#include "db/ClosedFile.h"
 #include "db/DatabaseFiles.h"
 #include "db/OpeningCheck.h"
 #include "common/AppError.h"
@@ -10,8 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <sqlite3.h>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -100,8 +99,12 @@ void ConnectDB()
             }
         }
         if (checkedPath != path) {
-            if (checkAtOpening(path) == FileState::Damaged)
-                return refuseDamagedFile(path);
+            const CheckedFile checked = checkAtOpening(path);
+            switch (checked.state) {
+            case FileState::NotBooks: return connectionFailed();
+            case FileState::Damaged: return refuseDamagedFile(path);
+            case FileState::Sound: break;
+            }
             checkedPath = path;
         }
         // The copy just made is the program's database from now on, so this opening uses it too.
@@ -164,20 +167,15 @@ void Transaction::commit()
     done_ = true;
 }
 
-bool isProgramDatabase(const QString &path)
+void closeBooksAtEnd()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        return false;
-    }
-    sqlite3_stmt *stmt = nullptr;
-    int found = 0;
-    const char *sql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
-                      "('tbsenha', 'tbigreja', 'tbcaixa', 'tbcontas', 'tbsaldoinicial')";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        found = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-    return found == 5;
+    // Books in the middle of a write of the program are not as it closes them.
+    if (GlobalConnection().inTransaction())
+        return;
+    GlobalRecordset().close();
+    GlobalConnection().close();
+    // Only books this run checked are recorded: a file refused at its opening is read whole again.
+    if (!checkedPath.isEmpty() && checkedPath == AppPaths::databasePath())
+        recordClosedFile(checkedPath);
+    checkedPath.clear();
 }

@@ -2,6 +2,7 @@
 #include "db/AppPaths.h"
 #include "db/Collation.h"
 #include "db/DatabaseFiles.h"
+#include "support/FileFixtures.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -147,20 +148,11 @@ TEST_F(CarryOverTest, BooksLeftHalfWrittenByAStoppedProgramAreCarriedOverAsBefor
     // journal beside it holds what undoes it.
     const QString staging = earlier("staging.mdb");
     writeBooks(staging, "LIVROS");
-    const QByteArray beforeTheWrite = contentOf(staging);
-    {
-        Connection c;
-        c.open(staging);
-        c.execute("PRAGMA cache_size = 2");
-        c.begin();
+    leaveHalfWritten(staging, earlierDatabase, [](Connection &c) {
         for (int i = 0; i < 400; ++i)
             c.execute("INSERT INTO TBCongregação (congregacao, Cidade) VALUES (?, ?)",
                       {QStringLiteral("PELA METADE %1").arg(i), QString(200, QLatin1Char('X'))});
-        ASSERT_TRUE(QFile::copy(staging, earlierDatabase));
-        ASSERT_TRUE(QFile::copy(staging + "-journal", earlierDatabase + "-journal"));
-        c.rollback();
-    }
-    ASSERT_NE(contentOf(earlierDatabase), beforeTheWrite) << "the fixture wrote nothing before stopping";
+    });
     const QByteArray database = contentOf(earlierDatabase), journal = contentOf(earlierDatabase + "-journal");
 
     readyProgramFolder(build.path(), templatePath);
