@@ -41,6 +41,23 @@ void refuseDamagedFile(const QString &path)
     platform().exitProgram(1);
 }
 
+// The indexes on names cannot be rebuilt in the running order while two user names are one in it;
+// the file stays as it was, and the treasurer is told which names and what to do.
+void refuseSameUserNames(const QString &path, const QStringList &names)
+{
+    GlobalConnection().close();
+    showMessage(QStringLiteral("Os usuários \"%1\" e \"%2\" passaram a ter o mesmo nome com a atualização do sistema "
+                               "(a comparação de textos mudou), e o banco de dados não pôde ser preparado para ela.")
+                        .arg(names.value(0), names.value(1))
+                    + CrLf + QStringLiteral("O banco de dados não foi alterado:") + CrLf + QDir::toNativeSeparators(path)
+                    + CrLf
+                    + QStringLiteral("O sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
+                                     "outro nome; contate o nosso suporte:")
+                    + CrLf + QString::fromUtf8(BuildSettings::VendorSupportEmail),
+                MsgIcon::Critical);
+    platform().exitProgram(1);
+}
+
 // Asks the user for a copy of the missing database until a good one is picked or none is.
 // Returns false when none was chosen.
 bool locateMissingDatabase(const QString &target)
@@ -103,6 +120,7 @@ void ConnectDB()
             switch (checked.state) {
             case FileState::NotBooks: return connectionFailed();
             case FileState::Damaged: return refuseDamagedFile(path);
+            case FileState::SameUserNames: return refuseSameUserNames(path, checked.sameUserNames);
             case FileState::Sound: break;
             }
             checkedPath = path;

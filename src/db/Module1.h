@@ -10,7 +10,8 @@ Recordset &GlobalRecordset();
 // transaction, which stays as it is). A missing file is located with the user's help; any failure is
 // shown in its own box and leaves the connection closed. The first opening of the file in a run
 // checks it first (OpeningCheck.h): a file that is not the books is refused as a failure, unwritten;
-// a damaged file ends the program, unwritten; indexes in another text order are rebuilt.
+// a damaged file, or one whose user names the running text order makes equal, ends the program,
+// unwritten; indexes in another text order are rebuilt.
 void ConnectDB();
 // Closes the recordset and the connection; a connection holding an open transaction stays open
 // (the transaction's end or the error report closes it).

@@ -59,6 +59,19 @@ public:
         rc = firstValue("PRAGMA quick_check", value);
         return value;
     }
+    // Two stored user names the running order holds equal (read past the index built in another order).
+    QStringList sameUserNames()
+    {
+        sqlite3_stmt *stmt = nullptr;
+        QStringList names;
+        const char *sql = "SELECT a.Usuario, b.Usuario FROM TBSenha AS a NOT INDEXED, TBSenha AS b NOT INDEXED "
+                          "WHERE b.Codigo > a.Codigo AND a.Usuario = b.Usuario ORDER BY a.Codigo, b.Codigo LIMIT 1";
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            for (int i = 0; i < 2; ++i)
+                names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
+        sqlite3_finalize(stmt);
+        return names;
+    }
     void execute(const QByteArray &sql)
     {
         const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
@@ -188,9 +201,9 @@ CheckedFile checkAtOpening(const QString &path)
     if (halfWritten)
         look = lookAtSettledCopy(path, order);
     if (look == Look::NotBooks)
-        return {FileState::NotBooks};
+        return {FileState::NotBooks, {}};
     if (look == Look::Damaged)
-        return {FileState::Damaged};
+        return {FileState::Damaged, {}};
     if (!halfWritten && order == textOrderVersion())
         return {};
     // The books, sound: from here the file may be written (a half-written one's journal is played now).
@@ -207,6 +220,9 @@ CheckedFile checkAtOpening(const QString &path)
         h.execute("COMMIT");
     } catch (...) {
         h.rollback();
+        // A unique index cannot be rebuilt while two user names are one under the running order.
+        if (const QStringList names = h.sameUserNames(); !names.isEmpty())
+            return {FileState::SameUserNames, names};
         throw;
     }
     return {};

@@ -8,10 +8,12 @@ enum class FileState {
     Sound,
     NotBooks,      // not an SQLite file holding the program's tables
     Damaged,       // the books, but a check of the file fails
+    SameUserNames, // the books, but two user names are one under the running text order
 };
 
 struct CheckedFile {
     FileState state = FileState::Sound;
+    QStringList sameUserNames; // with SameUserNames: the two names, as stored
 };
 
 // The first opening of a database file in a run. Nothing is written to a file before it is known to

@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 // The order of a build whose collation sorted the other way round.
@@ -20,6 +22,13 @@ int reversed(void *, int lenA, const void *a, int lenB, const void *b)
 {
     return -compareNames(QString::fromUtf8(static_cast<const char *>(a), lenA),
                          QString::fromUtf8(static_cast<const char *>(b), lenB));
+}
+
+// The order of a build that told letter case apart.
+int caseSensitive(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const int common = std::memcmp(a, b, size_t(std::min(lenA, lenB)));
+    return common != 0 ? common : lenA - lenB;
 }
 
 void execRaw(sqlite3 *db, const QByteArray &sql)
@@ -233,5 +242,37 @@ TEST_F(OpeningCheckTest, BooksAStoppedProgramLeftHalfWrittenOpenAsBeforeThatWrit
     EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
     EXPECT_FALSE(QFile::exists(settlingCopyPath(dbPath())));
     EXPECT_FALSE(QFile::exists(settlingCopyPath(dbPath()) + "-journal"));
+}
+
+TEST_F(OpeningCheckTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLeftAsItWas)
+{
+    db().close();
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_create_collation_v2(raw, CollationName, SQLITE_UTF8, nullptr, caseSensitive, nullptr);
+        execRaw(raw, "INSERT INTO TBSenha (Usuario) VALUES ('Maria'), ('JOSÉ'), ('MARIA')");
+        execRaw(raw, "REINDEX " + QByteArray(CollationName));
+        execRaw(raw, "PRAGMA user_version = " + QByteArray::number(textOrderVersion() + (1 << 24)));
+        sqlite3_close_v2(raw);
+    }
+    const QByteArray before = bytesOf(dbPath());
+
+    ConnectDB();
+
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_EQ(scripted.boxes[0].request.text,
+              QStringLiteral("Os usuários \"Maria\" e \"MARIA\" passaram a ter o mesmo nome com a atualização do sistema "
+                             "(a comparação de textos mudou), e o banco de dados não pôde ser preparado para ela.\r\n"
+                             "O banco de dados não foi alterado:\r\n")
+                  + QDir::toNativeSeparators(dbPath())
+                  + QStringLiteral("\r\nO sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
+                                   "outro nome; contate o nosso suporte:\r\n")
+                  + QString::fromUtf8(BuildSettings::VendorSupportEmail));
+    EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
+    EXPECT_EQ(scripted.exitCodes, QList<int>{1});
+    EXPECT_FALSE(GlobalConnection().isOpen());
+    EXPECT_EQ(bytesOf(dbPath()), before);
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
 }
 }
