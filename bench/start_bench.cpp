@@ -172,22 +172,25 @@ int main(int argc, char **argv)
     changed.changedSinceClosed = true;
     all.push_back(std::move(changed));
 
+    // Each run starts at another of the books, so no one of them always follows the whole read.
     for (int run = 0; run < options.runs; ++run) {
-        std::optional<Timing> fresh;
-        for (Books &books : all) {
+        for (size_t i = 0; i < all.size(); ++i) {
+            Books &books = all[(size_t(run) + i) % all.size()];
             if (books.changedSinceClosed)
                 QFile::remove(closedRecordPath(books.database()));
             const std::optional<Timing> t = timeStart(books.folder->path(), cold);
             if (!t)
                 return 1;
-            if (!fresh)
-                fresh = t;
             books.fromMain.push_back(t->fromMain);
             books.fromLaunch.push_back(t->fromLaunch);
-            books.mainRatios.push_back(t->fromMain / fresh->fromMain);
-            books.launchRatios.push_back(t->fromLaunch / fresh->fromLaunch);
         }
     }
+    const Books &fresh = all.front();
+    for (Books &books : all)
+        for (int run = 0; run < options.runs; ++run) {
+            books.mainRatios.push_back(books.fromMain[size_t(run)] / fresh.fromMain[size_t(run)]);
+            books.launchRatios.push_back(books.fromLaunch[size_t(run)] / fresh.fromLaunch[size_t(run)]);
+        }
 
     std::printf("Start to the sign-in window (%s cache), median of %d runs; ms from main's first step and from the "
                 "launch, and the ratio to the fresh database's start\n",
