@@ -1,12 +1,8 @@
 #include "app/Application.h"
-#include "app/ModuleLauncher.h"
-#include "app/QtTranslations.h"
+#include "app/StartUp.h"
 #include "app/UsrLogin.h"
 #include "common/DesktopPlatform.h"
-#include "common/ErrorReport.h"
 #include "common/Platform.h"
-#include "db/AppPaths.h"
-#include "db/DatabaseFiles.h"
 
 int main(int argc, char **argv)
 {
@@ -15,15 +11,11 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Bressomirel"));
-    installQtTranslations();
-    // The books are in place before the first window reads them; when they cannot be, it does not open.
-    if (!trapErrors(QStringLiteral("Módulo Module1"), QStringLiteral("PreparaBanco"), [](int &line) {
-            line = 10;
-            readyProgramFolder(AppPaths::earlierProgramFolder(), AppPaths::deliveredTemplatePath());
-        }))
+    if (!readyForSignIn())
         platform().exitProgram(1);
-    installApplicationServices();
     UsrLogin login;
     login.show();
-    return app.exec();
+    const int code = app.exec();
+    runEndingStep();
+    return code;
 }

@@ -148,6 +148,7 @@ bool DesktopPlatform::startProgram(const QString &program, const QStringList &ar
 
 void DesktopPlatform::exitProgram(int code)
 {
+    runEndingStep();
     std::_Exit(code);
 }
 

@@ -8,6 +8,7 @@ Platform *current()
     return &desktop;
 }
 Platform *installed = nullptr;
+std::function<void()> endingStep;
 }
 
 Platform &platform()
@@ -20,6 +21,17 @@ Platform *setPlatform(Platform *replacement)
     Platform *previous = installed;
     installed = replacement;
     return previous;
+}
+
+void setEndingStep(std::function<void()> step)
+{
+    endingStep = std::move(step);
+}
+
+void runEndingStep()
+{
+    if (endingStep)
+        endingStep();
 }
 
 MsgAnswer showMessage(const QString &text, MsgIcon icon, const QString &title)

@@ -53,6 +53,11 @@ Platform *setPlatform(Platform *replacement);
 
 inline constexpr const char *ApplicationTitle = "DUNVARRICK SISTEMAS";
 
+// The step the program takes whenever it ends of its own accord (the books recorded as closed): the
+// start-up sets it; the desktop platform's exitProgram and the end of the event loop run it.
+void setEndingStep(std::function<void()> step);
+void runEndingStep();
+
 // Shorthands over platform().messageBox().
 MsgAnswer showMessage(const QString &text, MsgIcon icon = MsgIcon::None, const QString &title = QString());
 MsgAnswer askYesNo(const QString &text, MsgIcon icon = MsgIcon::Question, const QString &title = QString(),

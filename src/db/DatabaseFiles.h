@@ -13,10 +13,13 @@ bool copyWithoutReplacing(const QString &source, const QString &target,
 void installDeliveredDatabase(const QString &templatePath);
 
 // Earlier builds kept the books in `earlierFolder` (beside the program). When the program's folder
-// holds no database and no backup, the database and the backup found there are copied over, each
-// checked before it takes its place; the earlier files are only read. Raises AppError when a copy
-// fails, so that the program never starts on an empty book while the books are elsewhere.
+// holds no database and no backup, the database found there is copied over; the backup found there
+// is copied over whenever the program's folder lacks its own (so one a start did not finish is made
+// at the next). Each copy is checked before it takes its place; the earlier files are only read.
+// Raises AppError when a copy fails, so that the program never starts on an empty book while the
+// books are elsewhere.
 void carryOverEarlierDatabase(const QString &earlierFolder);
 
-// The program's folder before the first window: the earlier books carried over, else the template.
+// The program's folder before the first window: what interrupted copies left removed, the earlier
+// books carried over, else the template.
 void readyProgramFolder(const QString &earlierFolder, const QString &templatePath);

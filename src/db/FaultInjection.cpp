@@ -3,6 +3,7 @@
 namespace {
 int countdown = 0;
 QSet<QString> failingTables;
+QSet<QString> failingCopies;
 int currentVersion = 0;
 }
 
@@ -18,10 +19,16 @@ void failWritesTo(const QString &table)
     ++currentVersion;
 }
 
+void failCopiesTo(const QString &target)
+{
+    failingCopies.insert(target);
+}
+
 void reset()
 {
     countdown = 0;
     failingTables.clear();
+    failingCopies.clear();
     ++currentVersion;
 }
 
@@ -40,5 +47,10 @@ bool writesFailFor(const QString &table)
 int version()
 {
     return currentVersion;
+}
+
+bool copyFailsTo(const QString &target)
+{
+    return failingCopies.contains(target);
 }
 }

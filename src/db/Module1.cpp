@@ -1,5 +1,6 @@
 #include "db/Module1.h"
 #include "db/AppPaths.h"
+#include "db/ClosedFile.h"
 #include "db/DatabaseFiles.h"
 #include "db/OpeningCheck.h"
 #include "common/AppError.h"
@@ -10,8 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <sqlite3.h>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -38,6 +37,23 @@ void refuseDamagedFile(const QString &path)
                     + CrLf + QDir::toNativeSeparators(AppPaths::backupFolder()) + CrLf
                     + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
                     + QString::fromUtf8(BuildSettings::VendorSupportEmail),
+                MsgIcon::Critical);
+    platform().exitProgram(1);
+}
+
+// The indexes on names cannot be rebuilt in the running order while two user names are one in it;
+// the file stays as it was, and the treasurer is told which names and what to do.
+void refuseSameUserNames(const QString &path, const QStringList &names)
+{
+    GlobalConnection().close();
+    showMessage(QStringLiteral("Os usuários \"%1\" e \"%2\" passaram a ter o mesmo nome com a atualização do sistema "
+                               "(a comparação de textos mudou), e o banco de dados não pôde ser preparado para ela.")
+                        .arg(names.value(0), names.value(1))
+                    + CrLf + QStringLiteral("O banco de dados não foi alterado:") + CrLf + QDir::toNativeSeparators(path)
+                    + CrLf
+                    + QStringLiteral("O sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
+                                     "outro nome; contate o nosso suporte:")
+                    + CrLf + QString::fromUtf8(BuildSettings::VendorSupportEmail),
                 MsgIcon::Critical);
     platform().exitProgram(1);
 }
@@ -100,8 +116,13 @@ void ConnectDB()
             }
         }
         if (checkedPath != path) {
-            if (checkAtOpening(path) == FileState::Damaged)
-                return refuseDamagedFile(path);
+            const CheckedFile checked = checkAtOpening(path);
+            switch (checked.state) {
+            case FileState::NotBooks: return connectionFailed();
+            case FileState::Damaged: return refuseDamagedFile(path);
+            case FileState::SameUserNames: return refuseSameUserNames(path, checked.sameUserNames);
+            case FileState::Sound: break;
+            }
             checkedPath = path;
         }
         // The copy just made is the program's database from now on, so this opening uses it too.
@@ -164,20 +185,15 @@ void Transaction::commit()
     done_ = true;
 }
 
-bool isProgramDatabase(const QString &path)
+void closeBooksAtEnd()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        return false;
-    }
-    sqlite3_stmt *stmt = nullptr;
-    int found = 0;
-    const char *sql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
-                      "('tbsenha', 'tbigreja', 'tbcaixa', 'tbcontas', 'tbsaldoinicial')";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        found = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-    return found == 5;
+    // Books in the middle of a write of the program are not as it closes them.
+    if (GlobalConnection().inTransaction())
+        return;
+    GlobalRecordset().close();
+    GlobalConnection().close();
+    // Only books this run checked are recorded: a file refused at its opening is read whole again.
+    if (!checkedPath.isEmpty() && checkedPath == AppPaths::databasePath())
+        recordClosedFile(checkedPath);
+    checkedPath.clear();
 }

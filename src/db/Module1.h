@@ -9,7 +9,9 @@ Recordset &GlobalRecordset();
 // Opens the database file on the global connection, closing it first when open (unless it holds a
 // transaction, which stays as it is). A missing file is located with the user's help; any failure is
 // shown in its own box and leaves the connection closed. The first opening of the file in a run
-// checks it first: a damaged file ends the program, unwritten; indexes in another text order are rebuilt.
+// checks it first (OpeningCheck.h): a file that is not the books is refused as a failure, unwritten;
+// a damaged file, or one whose user names the running text order makes equal, ends the program,
+// unwritten; indexes in another text order are rebuilt.
 void ConnectDB();
 // Closes the recordset and the connection; a connection holding an open transaction stays open
 // (the transaction's end or the error report closes it).
@@ -43,5 +45,7 @@ private:
     bool done_ = false;
 };
 
-// Checks that a file is an SQLite database holding this program's tables.
-bool isProgramDatabase(const QString &path);
+// The program's end: the connection closed and the books' file recorded as this run leaves it, so
+// the next start need not read all of it. Nothing is recorded of a file this run did not check, or
+// while a write of the program is in progress. The next opening in this process checks again.
+void closeBooksAtEnd();

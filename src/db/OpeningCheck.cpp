@@ -1,7 +1,10 @@
 #include "db/OpeningCheck.h"
+#include "db/ClosedFile.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -56,6 +59,19 @@ public:
         rc = firstValue("PRAGMA quick_check", value);
         return value;
     }
+    // Two stored user names the running order holds equal (read past the index built in another order).
+    QStringList sameUserNames()
+    {
+        sqlite3_stmt *stmt = nullptr;
+        QStringList names;
+        const char *sql = "SELECT a.Usuario, b.Usuario FROM TBSenha AS a NOT INDEXED, TBSenha AS b NOT INDEXED "
+                          "WHERE b.Codigo > a.Codigo AND a.Usuario = b.Usuario ORDER BY a.Codigo, b.Codigo LIMIT 1";
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            for (int i = 0; i < 2; ++i)
+                names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
+        sqlite3_finalize(stmt);
+        return names;
+    }
     void execute(const QByteArray &sql)
     {
         const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
@@ -85,19 +101,115 @@ bool isCorruption(int rc)
 {
     return (rc & 0xFF) == SQLITE_CORRUPT;
 }
+
+bool startsAsSQLite(const QString &path)
+{
+    QFile file(path);
+    static const QByteArray magic("SQLite format 3", 16); // with its closing zero byte
+    return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
 }
 
-FileState checkAtOpening(const QString &path)
+enum class Look { Books, NotBooks, Damaged, HalfWritten };
+
+// What the file shows to a handle that cannot write it: the header, the schema and the program's
+// tables, and the whole file when `whole`. `order` receives the text order the books record.
+Look lookAt(const QString &path, bool whole, int &order)
 {
-    Handle h(path, SQLITE_OPEN_READWRITE);
-    int rc = SQLITE_OK;
-    const QByteArray found = h.quickCheck(rc);
-    if (isCorruption(rc) || (rc == SQLITE_OK && found != "ok"))
-        return FileState::Damaged;
+    if (!startsAsSQLite(path))
+        return Look::NotBooks;
+    Handle h(path, SQLITE_OPEN_READONLY);
+    QByteArray tables;
+    int rc = h.firstValue("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
+                          "('tbsenha', 'tbigreja', 'tbcaixa', 'tbcontas', 'tbsaldoinicial')",
+                          tables);
+    // Its journal must be played first, which only a handle that writes does.
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return Look::HalfWritten;
+    if (isCorruption(rc))
+        return Look::Damaged;
+    if ((rc & 0xFF) == SQLITE_NOTADB || (rc == SQLITE_OK && tables.toInt() != 5))
+        return Look::NotBooks;
     if (rc != SQLITE_OK)
         h.fail(rc);
+    if (whole) {
+        // Not integrity_check: it looks rows up through the indexes, which a file written under
+        // another text order cannot pass until they are rebuilt.
+        const QByteArray found = h.quickCheck(rc);
+        if (isCorruption(rc) || (rc == SQLITE_OK && found != "ok"))
+            return Look::Damaged;
+        if (rc != SQLITE_OK)
+            h.fail(rc);
+    }
+    order = h.textOrder();
+    return Look::Books;
+}
+
+bool looksLikeBooks(const QString &path, bool whole)
+{
+    try {
+        int order = 0;
+        return lookAt(path, whole, order) == Look::Books;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+// The copy in which a half-written file's journal is played, and its journal; gone when it goes.
+class SettlingCopy {
+public:
+    explicit SettlingCopy(const QString &path) : path_(settlingCopyPath(path)) { remove(); }
+    ~SettlingCopy() { remove(); }
+    SettlingCopy(const SettlingCopy &) = delete;
+    SettlingCopy &operator=(const SettlingCopy &) = delete;
+    const QString &path() const { return path_; }
+
+private:
+    void remove()
+    {
+        QFile::remove(path_);
+        QFile::remove(path_ + QStringLiteral("-journal"));
+    }
+    QString path_;
+};
+
+// A program stopped in the middle of a write left the journal that undoes it, which SQLite plays
+// (writing the file) at the first read of a handle that writes. It is played first in a copy, whose
+// look tells whether the file may be written.
+Look lookAtSettledCopy(const QString &path, int &order)
+{
+    const SettlingCopy copy(path);
+    const bool settled = QFile::copy(path, copy.path())
+        && QFile::copy(path + QStringLiteral("-journal"), copy.path() + QStringLiteral("-journal"))
+        && settleCopiedJournal(copy.path());
+    const Look look = settled ? lookAt(copy.path(), true, order) : Look::HalfWritten;
+    if (look == Look::HalfWritten)
+        throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível conferir uma cópia do banco de dados."));
+    return look;
+}
+}
+
+QString settlingCopyPath(const QString &path)
+{
+    return path + QStringLiteral(".conferindo");
+}
+
+CheckedFile checkAtOpening(const QString &path)
+{
+    int order = 0;
+    Look look = lookAt(path, !isAsLastClosed(path), order);
+    const bool halfWritten = look == Look::HalfWritten;
+    if (halfWritten)
+        look = lookAtSettledCopy(path, order);
+    if (look == Look::NotBooks)
+        return {FileState::NotBooks, {}};
+    if (look == Look::Damaged)
+        return {FileState::Damaged, {}};
+    if (!halfWritten && order == textOrderVersion())
+        return {};
+    // The books, sound: from here the file may be written (a half-written one's journal is played now).
+    Handle h(path, SQLITE_OPEN_READWRITE);
     if (h.textOrder() == textOrderVersion())
-        return FileState::Sound;
+        return {};
     try {
         h.execute("BEGIN IMMEDIATE");
         // Another program may have rebuilt them while this one waited for the lock.
@@ -108,9 +220,17 @@ FileState checkAtOpening(const QString &path)
         h.execute("COMMIT");
     } catch (...) {
         h.rollback();
+        // A unique index cannot be rebuilt while two user names are one under the running order.
+        if (const QStringList names = h.sameUserNames(); !names.isEmpty())
+            return {FileState::SameUserNames, names};
         throw;
     }
-    return FileState::Sound;
+    return {};
+}
+
+bool isProgramDatabase(const QString &path)
+{
+    return looksLikeBooks(path, false);
 }
 
 bool settleCopiedJournal(const QString &copy)
@@ -126,15 +246,7 @@ bool settleCopiedJournal(const QString &copy)
 
 bool isIntactDatabase(const QString &path)
 {
-    try {
-        Handle h(path, SQLITE_OPEN_READONLY);
-        int rc = SQLITE_OK;
-        // Not integrity_check: it looks rows up through the indexes, which a file written under
-        // another text order cannot pass until they are rebuilt at its first opening.
-        return h.quickCheck(rc) == "ok" && rc == SQLITE_OK;
-    } catch (const DbError &) {
-        return false;
-    }
+    return looksLikeBooks(path, true);
 }
 
 void recordTextOrder(Connection &c)

@@ -1,22 +1,42 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class Connection;
 
-enum class FileState { Sound, Damaged };
+enum class FileState {
+    Sound,
+    NotBooks,      // not an SQLite file holding the program's tables
+    Damaged,       // the books, but a check of the file fails
+    SameUserNames, // the books, but two user names are one under the running text order
+};
 
-// The first opening of a database file in a run: the file is checked (PRAGMA quick_check) and a
-// damaged one is left unwritten. A sound file whose indexes were built under another text order
-// has those indexes rebuilt and the running order recorded, in one transaction, before anything
-// reads through them. Raises DbError when the file cannot be read, or rebuilt when it must be.
-FileState checkAtOpening(const QString &path);
+struct CheckedFile {
+    FileState state = FileState::Sound;
+    QStringList sameUserNames; // with SameUserNames: the two names, as stored
+};
+
+// The first opening of a database file in a run. Nothing is written to a file before it is known to
+// be the program's books, sound: the header, the schema and the program's tables are read at every
+// opening, the whole file (PRAGMA quick_check) only when it is not as the program last closed it. A
+// file a stopped program left half-written is checked in a copy where its journal is played first.
+// A sound file whose indexes were built under another text order has those indexes rebuilt and the
+// running order recorded, in one transaction, before anything reads through them. Raises DbError
+// when the file cannot be read, or rebuilt when it must be.
+CheckedFile checkAtOpening(const QString &path);
+
+// An SQLite file holding this program's tables, only read.
+bool isProgramDatabase(const QString &path);
 
 // A copy taken with the journal an interrupted write left beside its source, opened once for
 // writing so that SQLite undoes that write in the copy, never in the source.
 bool settleCopiedJournal(const QString &copy);
 
-// A copy that opens as a database and passes the same check, only read.
+// A copy that holds this program's tables and passes the whole check, only read.
 bool isIntactDatabase(const QString &path);
+
+// Where the opening check plays a half-written file's journal, beside the file.
+QString settlingCopyPath(const QString &path);
 
 // Records in a database the program has just built that its indexes are in the running order.
 void recordTextOrder(Connection &c);

@@ -2,6 +2,8 @@
 #include "db/AppPaths.h"
 #include "db/Collation.h"
 #include "db/DatabaseFiles.h"
+#include "db/FaultInjection.h"
+#include "support/FileFixtures.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -86,7 +88,11 @@ protected:
         AppPaths::setProgramFolder(QDir(data.path()).filePath("Bressomirel"));
         write(templatePath, "empty template");
     }
-    void TearDown() override { AppPaths::setProgramFolder(QString()); }
+    void TearDown() override
+    {
+        FaultInjection::reset();
+        AppPaths::setProgramFolder(QString());
+    }
 
     QString earlier(const QString &name) const { return QDir(build.path()).filePath(name); }
     // A database with one congregation row that names the file.
@@ -147,20 +153,11 @@ TEST_F(CarryOverTest, BooksLeftHalfWrittenByAStoppedProgramAreCarriedOverAsBefor
     // journal beside it holds what undoes it.
     const QString staging = earlier("staging.mdb");
     writeBooks(staging, "LIVROS");
-    const QByteArray beforeTheWrite = contentOf(staging);
-    {
-        Connection c;
-        c.open(staging);
-        c.execute("PRAGMA cache_size = 2");
-        c.begin();
+    leaveHalfWritten(staging, earlierDatabase, [](Connection &c) {
         for (int i = 0; i < 400; ++i)
             c.execute("INSERT INTO TBCongregação (congregacao, Cidade) VALUES (?, ?)",
                       {QStringLiteral("PELA METADE %1").arg(i), QString(200, QLatin1Char('X'))});
-        ASSERT_TRUE(QFile::copy(staging, earlierDatabase));
-        ASSERT_TRUE(QFile::copy(staging + "-journal", earlierDatabase + "-journal"));
-        c.rollback();
-    }
-    ASSERT_NE(contentOf(earlierDatabase), beforeTheWrite) << "the fixture wrote nothing before stopping";
+    });
     const QByteArray database = contentOf(earlierDatabase), journal = contentOf(earlierDatabase + "-journal");
 
     readyProgramFolder(build.path(), templatePath);
@@ -169,6 +166,40 @@ TEST_F(CarryOverTest, BooksLeftHalfWrittenByAStoppedProgramAreCarriedOverAsBefor
     EXPECT_EQ(contentOf(earlierDatabase), database);
     EXPECT_EQ(contentOf(earlierDatabase + "-journal"), journal);
     EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando-journal"));
+}
+
+// The first start carried the books over but not their BKP_Dados copy: the copy failed (a full disk),
+// or the program was stopped while making it. A later start makes it.
+TEST_F(CarryOverTest, ABackupCopyLostOnTheWayIsCarriedOverAtTheNextStart)
+{
+    const QString stray = AppPaths::backupDatabasePath() + ".copiando";
+    writeBooks(earlierDatabase, "LIVROS");
+    writeBooks(earlierBackup, "COPIA");
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "the program was stopped" : "the copy failed");
+        QDir(AppPaths::programFolder()).removeRecursively();
+        if (stopped) {
+            // What the stopped start left: the books in place, half a copy under its temporary name.
+            writeBooks(AppPaths::databasePath(), "LIVROS");
+            write(stray, contentOf(earlierBackup).left(4096));
+            write(stray + "-journal", "half a journal");
+        } else {
+            FaultInjection::failCopiesTo(AppPaths::backupDatabasePath());
+            EXPECT_THROW(readyProgramFolder(build.path(), templatePath), AppError);
+            FaultInjection::reset();
+            EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
+            EXPECT_FALSE(QFile::exists(stray));
+        }
+        ASSERT_FALSE(QFile::exists(AppPaths::backupDatabasePath()));
+        const QByteArray books = contentOf(AppPaths::databasePath());
+
+        readyProgramFolder(build.path(), templatePath);
+
+        EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
+        EXPECT_EQ(contentOf(AppPaths::databasePath()), books);
+        EXPECT_FALSE(QFile::exists(stray));
+        EXPECT_FALSE(QFile::exists(stray + "-journal"));
+    }
 }
 
 TEST_F(CarryOverTest, BooksInTheDataFolderAreNeverReplaced)

@@ -1,6 +1,9 @@
 #include "db/AppPaths.h"
+#include "db/ClosedFile.h"
 #include "db/Collation.h"
 #include "db/Module1.h"
+#include "db/OpeningCheck.h"
+#include "support/FileFixtures.h"
 #include "support/TestDatabase.h"
 
 #include "BuildSettings.h"
@@ -10,18 +13,22 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The order of a build whose collation sorted the other way round.
 int reversed(void *, int lenA, const void *a, int lenB, const void *b)
 {
     return -compareNames(QString::fromUtf8(static_cast<const char *>(a), lenA),
                          QString::fromUtf8(static_cast<const char *>(b), lenB));
+}
+
+// The order of a build that told letter case apart.
+int caseSensitive(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const int common = std::memcmp(a, b, size_t(std::min(lenA, lenB)));
+    return common != 0 ? common : lenA - lenB;
 }
 
 void execRaw(sqlite3 *db, const QByteArray &sql)
@@ -96,7 +103,40 @@ INSTANTIATE_TEST_SUITE_P(Recorded, StaleOrderTest,
                                            StaleOrder{"UnderAnotherCollationVersion", textOrderVersion() + (1 << 24)}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-class OpeningCheckTest : public DatabaseTest {};
+class OpeningCheckTest : public DatabaseTest {
+protected:
+    QString damagedFileMessage() const
+    {
+        return QStringLiteral("O banco de dados está danificado e não foi alterado:\r\n") + QDir::toNativeSeparators(dbPath())
+            + QStringLiteral("\r\nO sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:\r\n")
+            + QDir::toNativeSeparators(AppPaths::backupFolder())
+            + QStringLiteral("\r\nPara maiores informações contate o nosso suporte:\r\n")
+            + QString::fromUtf8(BuildSettings::VendorSupportEmail);
+    }
+    // Access-log rows that fill pages of their own past the delivered tables'.
+    void fillTheAccessLog()
+    {
+        for (int i = 0; i < 300; ++i)
+            exec("INSERT INTO TBAcessos (Dia, Quem) VALUES ('2026-01-04', ?)", {QString(200, QChar(u'A' + i % 26))});
+    }
+    // The page size the file's header gives (bytes 16 and 17).
+    int pageSize() const
+    {
+        const QByteArray header = bytesOf(dbPath()).left(18);
+        return (quint8(header[16]) << 8) | quint8(header[17]);
+    }
+    // The last page holds the access log's rows: its page header becomes noise, the file's size stays.
+    void damageTheLastPage()
+    {
+        db().close();
+        const int pageSize = this->pageSize();
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 4 * pageSize);
+        f.seek(f.size() - pageSize);
+        f.write(QByteArray(64, '\x55'));
+    }
+};
 
 TEST_F(OpeningCheckTest, TheDeliveredDatabaseIsInTheRunningOrderAndIsOnlyReadWhileAnotherProgramWrites)
 {
@@ -116,33 +156,123 @@ TEST_F(OpeningCheckTest, TheDeliveredDatabaseIsInTheRunningOrderAndIsOnlyReadWhi
 
 TEST_F(OpeningCheckTest, ADamagedFileIsReportedAndLeftAsItWas)
 {
-    for (int i = 0; i < 300; ++i)
-        exec("INSERT INTO TBAcessos (Dia, Quem) VALUES ('2026-01-04', ?)", {QString(200, QChar(u'A' + i % 26))});
-    const int pageSize = scalar("PRAGMA page_size").toInt();
-    db().close();
-    QByteArray damaged = bytesOf(dbPath());
-    ASSERT_GT(damaged.size(), 4 * pageSize);
-    // The last page holds the access log's rows: its page header becomes noise.
-    damaged.replace(damaged.size() - pageSize, 64, QByteArray(64, '\x55'));
+    fillTheAccessLog();
+    damageTheLastPage();
+    const QByteArray damaged = bytesOf(dbPath());
+
+    ConnectDB();
+
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_EQ(scripted.boxes[0].request.text, damagedFileMessage());
+    EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
+    EXPECT_EQ(scripted.exitCodes, QList<int>{1});
+    EXPECT_FALSE(GlobalConnection().isOpen());
+    EXPECT_EQ(bytesOf(dbPath()), damaged);
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+    // A file refused at its opening is not recorded as closed: the next start reads it whole again.
+    closeBooksAtEnd();
+    EXPECT_FALSE(QFile::exists(closedRecordPath(dbPath())));
+}
+
+// What a damaged disk, a tool or a failed copy does to the books while the program is closed.
+struct ChangeWhileClosed {
+    const char *name;
+    bool cutShort; // else bytes inside a table's page are changed
+};
+
+class ChangedWhileClosedTest : public OpeningCheckTest, public ::testing::WithParamInterface<ChangeWhileClosed> {
+protected:
+    void cutShort()
     {
+        db().close();
         QFile f(dbPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(damaged);
+        ASSERT_TRUE(f.resize(f.size() - 3 * pageSize()));
     }
+};
+
+TEST_P(ChangedWhileClosedTest, BooksChangedSinceTheProgramClosedThemAreReadWholeAndTheDamageReported)
+{
+    fillTheAccessLog();
+    db().close();
+    // A session that ends as the program ends.
+    ConnectDB();
+    FechaDB();
+    closeBooksAtEnd();
+    ASSERT_TRUE(isAsLastClosed(dbPath()));
+    waitPastTimesOf(dbPath());
+    if (GetParam().cutShort)
+        cutShort();
+    else
+        damageTheLastPage();
+    const QByteArray damaged = bytesOf(dbPath());
+
+    ConnectDB();
+
+    ASSERT_EQ(scripted.boxes.size(), 1);
+    EXPECT_EQ(scripted.boxes[0].request.text, damagedFileMessage());
+    EXPECT_EQ(scripted.exitCodes, QList<int>{1});
+    EXPECT_FALSE(GlobalConnection().isOpen());
+    EXPECT_EQ(bytesOf(dbPath()), damaged);
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedWhileClosedTest,
+    ::testing::Values(ChangeWhileClosed{"BytesChangedInsideATablesPage", false}, ChangeWhileClosed{"CutShort", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OpeningCheckTest, BooksAStoppedProgramLeftHalfWrittenOpenAsBeforeThatWrite)
+{
+    exec("INSERT INTO TBCongregação (congregacao) VALUES ('SEDE')");
+    db().close();
+    const QString whole = dbPath() + ".inteiro";
+    ASSERT_TRUE(QFile::rename(dbPath(), whole));
+    leaveHalfWritten(whole, dbPath(), [](Connection &c) {
+        for (int i = 0; i < 400; ++i)
+            c.execute("INSERT INTO TBCongregação (congregacao, Cidade) VALUES (?, ?)",
+                      {QStringLiteral("PELA METADE %1").arg(i), QString(200, QLatin1Char('X'))});
+    });
+
+    ConnectDB();
+
+    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(GlobalConnection().scalar("SELECT group_concat(congregacao) FROM TBCongregação").toString(), "SEDE");
+    FechaDB();
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+    EXPECT_FALSE(QFile::exists(settlingCopyPath(dbPath())));
+    EXPECT_FALSE(QFile::exists(settlingCopyPath(dbPath()) + "-journal"));
+}
+
+TEST_F(OpeningCheckTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLeftAsItWas)
+{
+    db().close();
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_create_collation_v2(raw, CollationName, SQLITE_UTF8, nullptr, caseSensitive, nullptr);
+        execRaw(raw, "INSERT INTO TBSenha (Usuario) VALUES ('Maria'), ('JOSÉ'), ('MARIA')");
+        execRaw(raw, "REINDEX " + QByteArray(CollationName));
+        execRaw(raw, "PRAGMA user_version = " + QByteArray::number(textOrderVersion() + (1 << 24)));
+        sqlite3_close_v2(raw);
+    }
+    const QByteArray before = bytesOf(dbPath());
 
     ConnectDB();
 
     ASSERT_EQ(scripted.boxes.size(), 1);
     EXPECT_EQ(scripted.boxes[0].request.text,
-              QStringLiteral("O banco de dados está danificado e não foi alterado:\r\n") + QDir::toNativeSeparators(dbPath())
-                  + QStringLiteral("\r\nO sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:\r\n")
-                  + QDir::toNativeSeparators(AppPaths::backupFolder())
-                  + QStringLiteral("\r\nPara maiores informações contate o nosso suporte:\r\n")
+              QStringLiteral("Os usuários \"Maria\" e \"MARIA\" passaram a ter o mesmo nome com a atualização do sistema "
+                             "(a comparação de textos mudou), e o banco de dados não pôde ser preparado para ela.\r\n"
+                             "O banco de dados não foi alterado:\r\n")
+                  + QDir::toNativeSeparators(dbPath())
+                  + QStringLiteral("\r\nO sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
+                                   "outro nome; contate o nosso suporte:\r\n")
                   + QString::fromUtf8(BuildSettings::VendorSupportEmail));
     EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
     EXPECT_EQ(scripted.exitCodes, QList<int>{1});
     EXPECT_FALSE(GlobalConnection().isOpen());
-    EXPECT_EQ(bytesOf(dbPath()), damaged);
+    EXPECT_EQ(bytesOf(dbPath()), before);
     EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
 }
 }
