@@ -12,20 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 struct Start {
     const char *name;
     bool database, backup, templateThere;
@@ -44,16 +30,16 @@ TEST_P(FirstStartTest, OnlyAFolderWithNoDatabaseAndNoBackupGetsTheTemplate)
     const Start &s = GetParam();
     const QString templatePath = QDir(share.path()).filePath(QString::fromLatin1(AppPaths::TemplateFileName));
     if (s.templateThere)
-        write(templatePath, "empty template");
+        writeBytes(templatePath, "empty template");
     if (s.database)
-        write(AppPaths::databasePath(), "the church's books");
+        writeBytes(AppPaths::databasePath(), "the church's books");
     if (s.backup)
-        write(AppPaths::backupDatabasePath(), "last backup");
+        writeBytes(AppPaths::backupDatabasePath(), "last backup");
 
     installDeliveredDatabase(templatePath);
 
-    EXPECT_EQ(contentOf(AppPaths::databasePath()), s.databaseAfter);
-    EXPECT_EQ(contentOf(AppPaths::backupDatabasePath()), s.backupAfter);
+    EXPECT_EQ(bytesOf(AppPaths::databasePath()), s.databaseAfter);
+    EXPECT_EQ(bytesOf(AppPaths::backupDatabasePath()), s.backupAfter);
     EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando"));
 }
 
@@ -71,13 +57,13 @@ TEST(CopyWithoutReplacing, NeverReplacesAnExistingFile)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("a.mdb"), target = dir.filePath("b.mdb");
-    write(source, "new");
-    write(target, "books");
+    writeBytes(source, "new");
+    writeBytes(target, "books");
     EXPECT_FALSE(copyWithoutReplacing(source, target));
-    EXPECT_EQ(contentOf(target), "books");
+    EXPECT_EQ(bytesOf(target), "books");
     QFile::remove(target);
     EXPECT_TRUE(copyWithoutReplacing(source, target));
-    EXPECT_EQ(contentOf(target), "new");
+    EXPECT_EQ(bytesOf(target), "new");
 }
 
 // Earlier builds kept the books beside the program; the first start of this one carries them over.
@@ -86,7 +72,7 @@ protected:
     void SetUp() override
     {
         AppPaths::setProgramFolder(QDir(data.path()).filePath("Bressomirel"));
-        write(templatePath, "empty template");
+        writeBytes(templatePath, "empty template");
     }
     void TearDown() override
     {
@@ -127,14 +113,14 @@ TEST_F(CarryOverTest, TheEarlierBooksAndBackupAreCopiedOnceAndLeftUntouched)
 {
     writeBooks(earlierDatabase, "LIVROS");
     writeBooks(earlierBackup, "COPIA");
-    const QByteArray database = contentOf(earlierDatabase), backup = contentOf(earlierBackup);
+    const QByteArray database = bytesOf(earlierDatabase), backup = bytesOf(earlierBackup);
 
     readyProgramFolder(build.path(), templatePath);
 
     EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
     EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
-    EXPECT_EQ(contentOf(earlierDatabase), database);
-    EXPECT_EQ(contentOf(earlierBackup), backup);
+    EXPECT_EQ(bytesOf(earlierDatabase), database);
+    EXPECT_EQ(bytesOf(earlierBackup), backup);
     EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando"));
 
     // Once the books are in the data folder, what an earlier build still writes stays where it is.
@@ -158,13 +144,13 @@ TEST_F(CarryOverTest, BooksLeftHalfWrittenByAStoppedProgramAreCarriedOverAsBefor
             c.execute("INSERT INTO TBCongregação (congregacao, Cidade) VALUES (?, ?)",
                       {QStringLiteral("PELA METADE %1").arg(i), QString(200, QLatin1Char('X'))});
     });
-    const QByteArray database = contentOf(earlierDatabase), journal = contentOf(earlierDatabase + "-journal");
+    const QByteArray database = bytesOf(earlierDatabase), journal = bytesOf(earlierDatabase + "-journal");
 
     readyProgramFolder(build.path(), templatePath);
 
     EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"LIVROS"});
-    EXPECT_EQ(contentOf(earlierDatabase), database);
-    EXPECT_EQ(contentOf(earlierDatabase + "-journal"), journal);
+    EXPECT_EQ(bytesOf(earlierDatabase), database);
+    EXPECT_EQ(bytesOf(earlierDatabase + "-journal"), journal);
     EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando-journal"));
 }
 
@@ -181,8 +167,8 @@ TEST_F(CarryOverTest, ABackupCopyLostOnTheWayIsCarriedOverAtTheNextStart)
         if (stopped) {
             // What the stopped start left: the books in place, half a copy under its temporary name.
             writeBooks(AppPaths::databasePath(), "LIVROS");
-            write(stray, contentOf(earlierBackup).left(4096));
-            write(stray + "-journal", "half a journal");
+            writeBytes(stray, bytesOf(earlierBackup).left(4096));
+            writeBytes(stray + "-journal", "half a journal");
         } else {
             FaultInjection::failCopiesTo(AppPaths::backupDatabasePath());
             EXPECT_THROW(readyProgramFolder(build.path(), templatePath), AppError);
@@ -191,12 +177,12 @@ TEST_F(CarryOverTest, ABackupCopyLostOnTheWayIsCarriedOverAtTheNextStart)
             EXPECT_FALSE(QFile::exists(stray));
         }
         ASSERT_FALSE(QFile::exists(AppPaths::backupDatabasePath()));
-        const QByteArray books = contentOf(AppPaths::databasePath());
+        const QByteArray books = bytesOf(AppPaths::databasePath());
 
         readyProgramFolder(build.path(), templatePath);
 
         EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
-        EXPECT_EQ(contentOf(AppPaths::databasePath()), books);
+        EXPECT_EQ(bytesOf(AppPaths::databasePath()), books);
         EXPECT_FALSE(QFile::exists(stray));
         EXPECT_FALSE(QFile::exists(stray + "-journal"));
     }
@@ -208,7 +194,7 @@ TEST_F(CarryOverTest, BooksInTheDataFolderAreNeverReplaced)
     writeBooks(AppPaths::databasePath(), "ATUAIS");
     readyProgramFolder(build.path(), templatePath);
     EXPECT_EQ(congregations(AppPaths::databasePath()), QStringList{"ATUAIS"});
-    EXPECT_EQ(contentOf(AppPaths::backupDatabasePath()), "(missing)");
+    EXPECT_EQ(bytesOf(AppPaths::backupDatabasePath()), "(missing)");
 }
 
 TEST_F(CarryOverTest, AnEarlierBackupAloneIsCarriedOverAndTheTemplateIsNotPutInPlace)
@@ -217,14 +203,14 @@ TEST_F(CarryOverTest, AnEarlierBackupAloneIsCarriedOverAndTheTemplateIsNotPutInP
     readyProgramFolder(build.path(), templatePath);
     EXPECT_EQ(congregations(AppPaths::backupDatabasePath()), QStringList{"COPIA"});
     // The connection asks the user to locate the database, as it did beside the program.
-    EXPECT_EQ(contentOf(AppPaths::databasePath()), "(missing)");
+    EXPECT_EQ(bytesOf(AppPaths::databasePath()), "(missing)");
 }
 
 TEST_F(CarryOverTest, WithNoEarlierBooksTheTemplateIsPutInPlace)
 {
     readyProgramFolder(build.path(), templatePath);
-    EXPECT_EQ(contentOf(AppPaths::databasePath()), "empty template");
-    EXPECT_EQ(contentOf(AppPaths::backupDatabasePath()), "empty template");
+    EXPECT_EQ(bytesOf(AppPaths::databasePath()), "empty template");
+    EXPECT_EQ(bytesOf(AppPaths::backupDatabasePath()), "empty template");
 }
 
 // A copy that does not check out stops the start: the books are neither lost nor replaced by the
@@ -237,12 +223,12 @@ TEST_F(CarryOverTest, AnEarlierFileThatIsNoSoundDatabaseStopsTheStartAndLeavesTh
     };
     QByteArray truncated = [&] {
         writeBooks(earlier("whole.mdb"), "LIVROS");
-        return contentOf(earlier("whole.mdb")).left(3 * 4096 + 100);
+        return bytesOf(earlier("whole.mdb")).left(3 * 4096 + 100);
     }();
     for (const Case &c : {Case{"not a database", QByteArray(8192, 'x')}, Case{"cut short", truncated}}) {
-        write(earlierDatabase, c.content);
+        writeBytes(earlierDatabase, c.content);
         EXPECT_THROW(readyProgramFolder(build.path(), templatePath), AppError) << c.name;
-        EXPECT_EQ(contentOf(earlierDatabase), c.content) << c.name;
+        EXPECT_EQ(bytesOf(earlierDatabase), c.content) << c.name;
         EXPECT_FALSE(QFile::exists(AppPaths::databasePath())) << c.name;
         EXPECT_FALSE(QFile::exists(AppPaths::backupDatabasePath())) << c.name;
         EXPECT_FALSE(QFile::exists(AppPaths::databasePath() + ".copiando")) << c.name;
