@@ -304,9 +304,9 @@ QString beyondLargestNotice(Money largest, const QString &box)
            + QStringLiteral(".\r\nConfira o valor.");
 }
 
-QString refusedAmountNotice(const QString &text, const QString &windowNotice, Money largest)
+QString refusedAmountNotice(const QString &text, const QString &windowNotice, Money largest, const QString &box)
 {
-    return isBeyondLargest(text, largest) ? beyondLargestNotice(largest) : windowNotice;
+    return isBeyondLargest(text, largest) ? beyondLargestNotice(largest, box) : windowNotice;
 }
 
 QString withTwoDecimals(const QString &text)

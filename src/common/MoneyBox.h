@@ -28,9 +28,10 @@ QString withOneDecimal(const QString &text);
 bool isBeyondLargest(const QString &text, Money largest = LargestAmount);
 // The notice that refuses such an amount; `box` names the box where the window has several.
 QString beyondLargestNotice(Money largest = LargestAmount, const QString &box = {});
-// The notice for a typed amount a window refuses: the one above when the text is a number past
-// `largest`, the window's own notice otherwise.
-QString refusedAmountNotice(const QString &text, const QString &windowNotice, Money largest = LargestAmount);
+// The notice for a typed amount a window refuses: the one above (naming `box` when given) when the text
+// is a number past `largest`, the window's own notice otherwise.
+QString refusedAmountNotice(const QString &text, const QString &windowNotice, Money largest = LargestAmount,
+                            const QString &box = {});
 
 // The key filter: KeyAscii is the typed character's code; set to 0 the key is discarded, left as it
 // is the box inserts the character at the caret. Only digits and Backspace (8) pass; Backspace

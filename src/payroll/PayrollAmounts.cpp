@@ -83,7 +83,7 @@ BoxCaptions captionsOf(const AmountFormTexts &texts)
 
 QString refusedBoxNotice(const QString &text, const QString &caption)
 {
-    return isBeyondLargest(text) ? beyondLargestNotice(LargestAmount, caption) : NotAnAmount.arg(caption);
+    return refusedAmountNotice(text, NotAnAmount.arg(caption), LargestAmount, caption);
 }
 
 std::optional<Money> payrollAmount(const QString &text)

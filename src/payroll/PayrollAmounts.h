@@ -75,8 +75,8 @@ BoxCaptions captionsOf(const AmountFormTexts &texts);
 
 // How a payroll box reads its text: digits with the thousands dots in their places or none, an
 // optional comma and at most two decimals ("1.234,56", "1234,5", "12"). Negatives, a third decimal,
-// misplaced dots, letters, the empty text and amounts past the largest are no amount. The windows' live totals, their
-// formatting and the posting all read by this rule.
+// misplaced dots, letters, the empty text and amounts past the largest are no amount. The windows'
+// live totals, their formatting and the posting all read by this rule.
 std::optional<Money> payrollAmount(const QString &text);
 
 // An 8% share (the pastoral fund, the FGTS) of an amount, in centavos, half a centavo rounded up.
