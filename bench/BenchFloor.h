@@ -14,6 +14,10 @@
 class Connection;
 
 double msSince(const QElapsedTimer &timer);
+
+// Every benchmark runs its windows offscreen (unless QT_QPA_PLATFORM says otherwise), without the
+// warnings that platform prints at every window shown and start: the timings are the output.
+void runOffscreenQuietly();
 double median(std::vector<double> values);
 
 // The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N", and

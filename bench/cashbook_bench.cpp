@@ -198,8 +198,7 @@ bool runOne(int years, int runs, const QString &cache, Figures &f)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenQuietly();
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);

@@ -206,8 +206,7 @@ bool runOne(int rows, int runs, Figures &f)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenQuietly();
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);

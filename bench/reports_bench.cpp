@@ -551,20 +551,11 @@ bool runOne(int years, const BenchOptions &options, ScriptedPlatform &scripted)
                     withinTarget ? "met" : "NOT met");
     return true;
 }
-
-// The offscreen platform warns at every window shown; the timings are the output.
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        qt_message_output(type, context, message);
-}
 }
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietPlatform);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenQuietly();
     QApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);

@@ -41,19 +41,12 @@
 namespace {
 constexpr const char *StartFlag = "--start";
 
-// The offscreen platform's warnings at every window shown and start; the timings are the output.
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")) && !message.contains(QLatin1String("XDG_RUNTIME_DIR")))
-        qt_message_output(type, context, message);
-}
-
 // One start, as main runs it, on the books in `folder`; prints the time from this function's first step.
 int startOnce(int argc, char **argv, const QString &folder)
 {
     QElapsedTimer timer;
     timer.start();
-    qInstallMessageHandler(quietPlatform);
+    runOffscreenQuietly();
     allowWebViewAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
@@ -140,9 +133,7 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], StartFlag) == 0)
         return startOnce(argc, argv, QString::fromLocal8Bit(argv[2]));
 
-    qInstallMessageHandler(quietPlatform);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenQuietly();
     QCoreApplication app(argc, argv);
     ScriptedPlatform scripted;
     setPlatform(&scripted);
