@@ -8,27 +8,50 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 // The header's file change counter (bytes 24 to 27, big-endian), which every committed write moves.
 constexpr qint64 CounterEnd = 28;
 
+bool holdsAnUnfinishedWrite(const QString &path)
+{
+    for (const char *beside : {"-journal", "-wal"}) {
+        const QFileInfo file(path + QLatin1String(beside));
+        if (file.exists() && file.size() > 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<QByteArray> stampOf(const QString &path)
 {
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    if (journal.exists() && journal.size() > 0)
+    if (holdsAnUnfinishedWrite(path))
         return std::nullopt;
+    const QByteArray status = fileStatusOf(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (status.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray header = file.read(CounterEnd);
     if (header.size() < CounterEnd)
         return std::nullopt;
-    const QFileInfo info(path);
-    return QByteArray::number(info.size()) + ' '
-        + QByteArray::number(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()) + ' '
-        + QByteArray::number(info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch()) + ' '
-        + QByteArray::number(qFromBigEndian<quint32>(header.constData() + 24)) + '\n';
+    return status + ' ' + QByteArray::number(qFromBigEndian<quint32>(header.constData() + 24)) + '\n';
 }
+
+QByteArray nanoseconds(const timespec &time)
+{
+    return QByteArray::number(qint64(time.tv_sec)) + '.' + QByteArray::number(qint64(time.tv_nsec));
+}
+}
+
+QByteArray fileStatusOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino)) + ' '
+        + QByteArray::number(qint64(status.st_size)) + ' ' + nanoseconds(status.st_mtim) + ' '
+        + nanoseconds(status.st_ctim);
 }
 
 QString closedRecordPath(const QString &path)
@@ -41,13 +64,18 @@ void recordClosedFile(const QString &path)
 {
     const auto stamp = stampOf(path);
     if (!stamp) {
-        QFile::remove(closedRecordPath(path));
+        discardClosedRecord(path);
         return;
     }
     // Written whole under another name and renamed, so a record is never half there.
     QSaveFile record(closedRecordPath(path));
     if (record.open(QIODevice::WriteOnly) && record.write(*stamp) == stamp->size())
         record.commit();
+}
+
+void discardClosedRecord(const QString &path)
+{
+    QFile::remove(closedRecordPath(path));
 }
 
 bool isAsLastClosed(const QString &path)

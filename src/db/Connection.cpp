@@ -57,6 +57,11 @@ void valorTextoFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+bool isDamage(int code)
+{
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
 int authorizer(void *, int action, const char *arg1, const char *, const char *, const char *)
 {
     if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && arg1
@@ -147,15 +152,37 @@ void Connection::close()
     if (!db_)
         return;
     clearCache();
-    if (!sqlite3_get_autocommit(db_))
+    const bool writing = !sqlite3_get_autocommit(db_);
+    if (writing)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (writing)
+        writeEnded();
 }
 
 void Connection::fail(int code) const
 {
-    throw DbError::fromEngine(code, QString::fromUtf8(sqlite3_errmsg(db_)));
+    failWith(code, QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void Connection::failWith(int code, const QString &engineText) const
+{
+    if (watch_ && isDamage(code))
+        watch_->damageMet();
+    throw DbError::fromEngine(code, engineText);
+}
+
+void Connection::refuseWriteIfWatched(sqlite3_stmt *stmt) const
+{
+    if (watch_ && watch_->refusesWrites() && !sqlite3_stmt_readonly(stmt))
+        throw DbError::fromEngine(SQLITE_CORRUPT, QString());
+}
+
+void Connection::writeEnded()
+{
+    if (watch_)
+        watch_->writeEnded();
 }
 
 sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params)
@@ -181,6 +208,7 @@ sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params
             throw DbError(SQLITE_MISUSE, QStringLiteral("Comando vazio."));
         cache_.insert(sql, stmt);
     }
+    refuseWriteIfWatched(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     bind(stmt, params);
@@ -221,14 +249,7 @@ void Connection::bind(sqlite3_stmt *stmt, const QVariantList &params)
 int Connection::execute(const QString &sql, const QVariantList &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(stmt);
-        fail(rc);
-    }
-    sqlite3_reset(stmt);
+    stepRows(stmt, [] {});
     return sqlite3_changes(db_);
 }
 
@@ -237,26 +258,37 @@ void Connection::executeScript(const QString &sql)
     if (!db_)
         throw DbError(ErrorNumber::ConnectionClosed,
                       QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (watch_ && watch_->refusesWrites())
+        throw DbError::fromEngine(SQLITE_CORRUPT, QString());
+    const bool ownWrite = watch_ && !inTransaction();
+    if (ownWrite)
+        watch_->writeBegins();
     char *error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (ownWrite)
+        writeEnded();
     if (rc != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_free(error);
-        throw DbError::fromEngine(rc, message);
+        failWith(rc, message);
     }
 }
 
 template <typename PerRow>
 void Connection::stepRows(sqlite3_stmt *stmt, PerRow perRow)
 {
+    // A write outside a transaction is a transaction of its own.
+    const bool ownWrite = watch_ && !inTransaction() && !sqlite3_stmt_readonly(stmt);
+    if (ownWrite)
+        watch_->writeBegins();
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         perRow();
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(stmt);
-        fail(rc);
-    }
     sqlite3_reset(stmt);
+    if (ownWrite)
+        writeEnded();
+    if (rc != SQLITE_DONE)
+        fail(rc);
 }
 
 Rows Connection::query(const QString &sql, const QVariantList &params)
@@ -325,17 +357,22 @@ qint64 Connection::lastInsertId() const
 void Connection::begin()
 {
     execute(QStringLiteral("BEGIN IMMEDIATE"));
+    if (watch_)
+        watch_->writeBegins();
 }
 
 void Connection::commit()
 {
     execute(QStringLiteral("COMMIT"));
+    writeEnded();
 }
 
 void Connection::rollback()
 {
-    if (db_ && !sqlite3_get_autocommit(db_))
+    if (db_ && !sqlite3_get_autocommit(db_)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        writeEnded();
+    }
 }
 
 bool Connection::inTransaction() const

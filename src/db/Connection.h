@@ -10,6 +10,17 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// Keeps account of what a connection does to its file: told when each write of the connection
+// begins and ends, and when the engine reports the file damaged; it may refuse every further write.
+class WriteWatch {
+public:
+    virtual ~WriteWatch() = default;
+    virtual void writeBegins() = 0; // before the write: within a transaction, once its lock is taken
+    virtual void writeEnded() = 0;  // committed or rolled back
+    virtual void damageMet() = 0;
+    virtual bool refusesWrites() const = 0;
+};
+
 class Connection {
 public:
     // How long a statement waits for a file locked by another connection before failing.
@@ -28,6 +39,8 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString &path() const { return path_; }
+    // The watch of the files this connection opens from now on; none by default.
+    void setWatch(WriteWatch *watch) { watch_ = watch; }
 
     // A statement that returns no rows; returns the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
@@ -56,6 +69,10 @@ private:
     void bind(sqlite3_stmt *stmt, const QVariantList &params);
     template <typename PerRow> void stepRows(sqlite3_stmt *stmt, PerRow perRow);
     [[noreturn]] void fail(int code) const;
+    [[noreturn]] void failWith(int code, const QString &engineText) const;
+    // A write while the watch refuses them fails as the damage that made it refuse.
+    void refuseWriteIfWatched(sqlite3_stmt *stmt) const;
+    void writeEnded();
     void registerExtensions();
     void clearCache();
 
@@ -63,6 +80,7 @@ private:
     QString path_;
     QHash<QString, sqlite3_stmt *> cache_;
     int faultVersion_ = 0;
+    WriteWatch *watch_ = nullptr;
 };
 
 // Registers the collation on a handle of its own (the opening check reads a file apart from the

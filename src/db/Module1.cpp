@@ -1,5 +1,6 @@
 #include "db/Module1.h"
 #include "db/AppPaths.h"
+#include "db/BooksWatch.h"
 #include "db/ClosedFile.h"
 #include "db/DatabaseFiles.h"
 #include "db/OpeningCheck.h"
@@ -16,7 +17,18 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 // The file this run has checked at its first opening; a file located anew is checked again.
-QString checkedPath;
+BooksWatch booksWatch;
+
+// The books as the file they are: a link is followed to the file it points to, beside which SQLite
+// keeps the journal of a write, so that the check, the settling of a half-written file and the
+// record of the close all look there.
+QString booksFile()
+{
+    QString path = AppPaths::databasePath();
+    for (int links = 0; links < 40 && QFileInfo(path).isSymLink(); ++links)
+        path = QFileInfo(path).symLinkTarget();
+    return path;
+}
 
 void connectionFailed()
 {
@@ -76,7 +88,7 @@ bool locateMissingDatabase(const QString &target)
         }
         if (!copyWithoutReplacing(chosen, target))
             throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível copiar o banco de dados."));
-        checkedPath.clear();
+        booksWatch.forget();
         return true;
     }
 }
@@ -102,10 +114,9 @@ void ConnectDB()
         return;
     GlobalRecordset().close();
     try {
-        const QString path = AppPaths::databasePath();
-        const QFileInfo file(path);
+        const QFileInfo file(AppPaths::databasePath());
         if (!file.isFile() || file.isHidden()) {
-            if (!locateMissingDatabase(path)) {
+            if (!locateMissingDatabase(file.filePath())) {
                 showMessage(QStringLiteral("O banco de dados não foi localizado!") + CrLf
                                 + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
                                 + QString::fromUtf8(BuildSettings::VendorSupportEmail),
@@ -115,7 +126,8 @@ void ConnectDB()
                 return;
             }
         }
-        if (checkedPath != path) {
+        const QString path = booksFile();
+        if (booksWatch.path() != path) {
             const CheckedFile checked = checkAtOpening(path);
             switch (checked.state) {
             case FileState::NotBooks: return connectionFailed();
@@ -123,9 +135,10 @@ void ConnectDB()
             case FileState::SameUserNames: return refuseSameUserNames(path, checked.sameUserNames);
             case FileState::Sound: break;
             }
-            checkedPath = path;
+            booksWatch.watch(path);
         }
         // The copy just made is the program's database from now on, so this opening uses it too.
+        connection.setWatch(&booksWatch);
         connection.open(path);
     } catch (const std::exception &) {
         connectionFailed();
@@ -192,8 +205,14 @@ void closeBooksAtEnd()
         return;
     GlobalRecordset().close();
     GlobalConnection().close();
-    // Only books this run checked are recorded: a file refused at its opening is read whole again.
-    if (!checkedPath.isEmpty() && checkedPath == AppPaths::databasePath())
-        recordClosedFile(checkedPath);
-    checkedPath.clear();
+    // Only books this run checked and left as it found them, but for its own writes, are recorded: a
+    // file refused at its opening, changed by another program or met damaged is read whole again.
+    const QString &path = booksWatch.path();
+    if (!path.isEmpty() && path == booksFile()) {
+        if (booksWatch.leftAsFound())
+            recordClosedFile(path);
+        else
+            discardClosedRecord(path);
+    }
+    booksWatch.forget();
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The books as tests damage them, and the box that refuses damaged books.
+#include "db/AppPaths.h"
+#include "support/FileFixtures.h"
+#include "support/TestDatabase.h"
+
+#include "BuildSettings.h"
+
+#include <QDir>
+#include <QFile>
+
+class OpeningCheckTest : public DatabaseTest {
+protected:
+    QString damagedFileMessage() const
+    {
+        return QStringLiteral("O banco de dados está danificado e não foi alterado:\r\n") + QDir::toNativeSeparators(dbPath())
+            + QStringLiteral("\r\nO sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:\r\n")
+            + QDir::toNativeSeparators(AppPaths::backupFolder())
+            + QStringLiteral("\r\nPara maiores informações contate o nosso suporte:\r\n")
+            + QString::fromUtf8(BuildSettings::VendorSupportEmail);
+    }
+    // Access-log rows that fill pages of their own past the delivered tables'.
+    void fillTheAccessLog()
+    {
+        for (int i = 0; i < 300; ++i)
+            exec("INSERT INTO TBAcessos (Dia, Quem) VALUES ('2026-01-04', ?)", {QString(200, QChar(u'A' + i % 26))});
+    }
+    // The page size the file's header gives (bytes 16 and 17).
+    int pageSize() const
+    {
+        const QByteArray header = bytesOf(dbPath()).left(18);
+        return (quint8(header[16]) << 8) | quint8(header[17]);
+    }
+    // The last page holds the access log's rows: its page header becomes noise, the file's size stays.
+    void damageTheLastPage()
+    {
+        db().close();
+        const int pageSize = this->pageSize();
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 4 * pageSize);
+        f.seek(f.size() - pageSize);
+        f.write(QByteArray(64, '\x55'));
+    }
+};
