@@ -4,18 +4,24 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 
+#include <QByteArrayList>
 #include <QFile>
+#include <QSet>
+#include <QUrl>
 
 #include <sqlite3.h>
+
+#include <iterator>
 
 namespace {
 // A handle of its own, so that the check runs apart from the program's connection and its
 // statements (and the faults tests inject into them).
 class Handle {
 public:
+    // `path` may be a URI ("file:..."); a plain path is a plain path.
     Handle(const QString &path, int flags)
     {
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
             sqlite3_close_v2(db_);
@@ -102,35 +108,120 @@ bool isCorruption(int rc)
     return (rc & 0xFF) == SQLITE_CORRUPT;
 }
 
-bool startsAsSQLite(const QString &path)
+// The start of the file's header: the magic text, then the page size and, at bytes 18 and 19, the
+// versions that say whether the file is written through a write-ahead log.
+QByteArray headerOf(const QString &path)
 {
     QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+}
+
+bool startsAsSQLite(const QByteArray &header)
+{
     static const QByteArray magic("SQLite format 3", 16); // with its closing zero byte
-    return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
+    return header.startsWith(magic);
+}
+
+bool isWrittenThroughALog(const QByteArray &header)
+{
+    return header.size() >= 20 && (header[18] == 2 || header[19] == 2);
+}
+
+// The file only as it stands, read without its locks and without the write-ahead log beside it, so
+// that SQLite makes no file beside it.
+QString asItStands(const QString &path)
+{
+    QUrl uri = QUrl::fromLocalFile(path);
+    uri.setQuery(QStringLiteral("immutable=1"));
+    return QString::fromLatin1(uri.toEncoded());
+}
+
+// The columns the books have had in every version, in the tables every version has had: an upgrade
+// adds the others. Another program's file with tables of these names has other columns.
+constexpr const char *BooksColumns[][2] = {
+    {"tbsenha", "codigo"},         {"tbsenha", "usuario"},          {"tbsenha", "senha"},
+    {"tbsenha", "administrador"},  {"tbsenha", "igreja"},           {"tbsenha", "congregacoes"},
+    {"tbsenha", "dizimistas"},     {"tbsenha", "pastores"},         {"tbsenha", "evangelistas"},
+    {"tbsenha", "bolsistas"},      {"tbsenha", "funcionarios"},     {"tbsenha", "contas"},
+    {"tbsenha", "subcontas"},      {"tbsenha", "orcamento"},        {"tbsenha", "caixa"},
+    {"tbsenha", "dizimos"},        {"tbsenha", "relatorios"},       {"tbsenha", "senhas"},
+    {"tbsenha", "acessos"},        {"tbsenha", "todos"},            {"tbsenha", "ativo"},
+    {"tbigreja", "codigo"},        {"tbigreja", "igreja"},          {"tbigreja", "vesk"},
+    {"tbigreja", "sinodo"},        {"tbigreja", "presbiterio"},     {"tbigreja", "endereco"},
+    {"tbigreja", "numero"},        {"tbigreja", "complemento"},     {"tbigreja", "bairro"},
+    {"tbigreja", "cidade"},        {"tbigreja", "uf"},              {"tbigreja", "cep"},
+    {"tbigreja", "ddd"},           {"tbigreja", "telefone"},        {"tbigreja", "celular"},
+    {"tbigreja", "email"},         {"tbigreja", "hpage"},           {"tbigreja", "cnpj"},
+    {"tbigreja", "ordem"},         {"tbigreja", "tesoureiro"},      {"tbigreja", "data"},
+    {"tbigreja", "sin"},           {"tbigreja", "presb"},           {"tbcaixa", "codigo"},
+    {"tbcaixa", "data"},           {"tbcaixa", "ano"},              {"tbcaixa", "mes"},
+    {"tbcaixa", "conta"},          {"tbcaixa", "historico"},        {"tbcaixa", "valor"},
+    {"tbcaixa", "tipo"},           {"tbcaixa", "subconta"},         {"tbcaixa", "classificacao"},
+    {"tbcaixa", "origem"},         {"tbcaixa", "registro"},         {"tbcontas", "codigo"},
+    {"tbcontas", "conta"},         {"tbcontas", "tipo"},            {"tbcontas", "subconta"},
+    {"tbcontas", "vinculo"},       {"tbcontas", "dizimos"},         {"tbcontas", "pastor"},
+    {"tbcontas", "classificacao"}, {"tbcontas", "id"},              {"tbsaldoinicial", "codigo"},
+    {"tbsaldoinicial", "saldoinicial"}, {"tbsaldoinicial", "saldodinheiro"}, {"tbsaldoinicial", "saldobanco"},
+    {"tbsaldoinicial", "data"},
+};
+
+// How many of those columns the file has: each one is found at most once, since SQLite tells
+// table and column names apart only beyond ASCII letter case. Only those tables' columns are read.
+const QByteArray &booksColumnsFound()
+{
+    static const QByteArray sql = [] {
+        QSet<QByteArray> tables;
+        QByteArrayList columns;
+        for (const auto &[table, column] : BooksColumns) {
+            tables << "'" + QByteArray(table) + "'";
+            columns << "'" + QByteArray(table) + '.' + column + "'";
+        }
+        QByteArrayList tableList(tables.begin(), tables.end());
+        return "SELECT count(*) FROM sqlite_master AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table' AND "
+               "lower(m.name) IN (" + tableList.join(", ") + ") AND lower(m.name) || '.' || lower(c.name) IN ("
+            + columns.join(", ") + ")";
+    }();
+    return sql;
 }
 
 enum class Look { Books, NotBooks, Damaged, HalfWritten };
 
-// What the file shows to a handle that cannot write it: the header, the schema and the program's
-// tables, and the whole file when `whole`. `order` receives the text order the books record.
-Look lookAt(const QString &path, bool whole, int &order)
+// The program's tables with their columns, as a handle that cannot write the file reads them.
+Look lookAtSchema(Handle &h)
 {
-    if (!startsAsSQLite(path))
-        return Look::NotBooks;
-    Handle h(path, SQLITE_OPEN_READONLY);
-    QByteArray tables;
-    int rc = h.firstValue("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
-                          "('tbsenha', 'tbigreja', 'tbcaixa', 'tbcontas', 'tbsaldoinicial')",
-                          tables);
+    QByteArray columns;
+    const int rc = h.firstValue(booksColumnsFound().constData(), columns);
     // Its journal must be played first, which only a handle that writes does.
     if (rc == SQLITE_READONLY_ROLLBACK)
         return Look::HalfWritten;
     if (isCorruption(rc))
         return Look::Damaged;
-    if ((rc & 0xFF) == SQLITE_NOTADB || (rc == SQLITE_OK && tables.toInt() != 5))
+    if ((rc & 0xFF) == SQLITE_NOTADB || (rc == SQLITE_OK && columns.toInt() != int(std::size(BooksColumns))))
         return Look::NotBooks;
     if (rc != SQLITE_OK)
         h.fail(rc);
+    return Look::Books;
+}
+
+// What the file shows to a handle that cannot write it: the header, the schema and the program's
+// tables, and the whole file when `whole`. `order` receives the text order the books record.
+Look lookAt(const QString &path, bool whole, int &order)
+{
+    const QByteArray header = headerOf(path);
+    if (!startsAsSQLite(header))
+        return Look::NotBooks;
+    // Reading through a log would make SQLite put its index of the log beside the file: a file
+    // that is not the books is known first from its own pages.
+    // Only its schema is trusted there: a checkpoint cut short leaves those pages to the log.
+    if (isWrittenThroughALog(header)) {
+        Handle own(asItStands(path), SQLITE_OPEN_READONLY);
+        if (lookAtSchema(own) == Look::NotBooks)
+            return Look::NotBooks;
+    }
+    Handle h(path, SQLITE_OPEN_READONLY);
+    if (const Look look = lookAtSchema(h); look != Look::Books)
+        return look;
+    int rc = SQLITE_OK;
     if (whole) {
         // Not integrity_check: it looks rows up through the indexes, which a file written under
         // another text order cannot pass until they are rebuilt.

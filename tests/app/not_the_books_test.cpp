@@ -1,6 +1,5 @@
 #include "app/UsrLogin.h"
 #include "db/AppPaths.h"
-#include "db/ClosedFile.h"
 #include "db/Module1.h"
 #include "support/FileFixtures.h"
 #include "support/TestDatabase.h"
@@ -10,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,6 +25,56 @@ void writeAnotherProgramsDatabase(const QString &path)
     other.executeScript("CREATE TABLE agenda (id INTEGER PRIMARY KEY, nome TEXT, telefone TEXT);"
                         "INSERT INTO agenda (nome, telefone) VALUES ('ANA', '1111-1111'), ('BENTO', '2222-2222');"
                         "PRAGMA user_version = 7");
+}
+
+// Another program's file whose tables bear the books' names, with columns of its own.
+void writeTablesOfTheBooksNames(const QString &path)
+{
+    Connection other;
+    other.create(path);
+    other.executeScript("CREATE TABLE TBSenha (id INTEGER PRIMARY KEY, login TEXT, hash TEXT);"
+                        "CREATE TABLE TBIgreja (id INTEGER PRIMARY KEY, nome TEXT);"
+                        "CREATE TABLE TBCaixa (id INTEGER PRIMARY KEY, quando TEXT, quanto REAL);"
+                        "CREATE TABLE TBContas (id INTEGER PRIMARY KEY, nome TEXT);"
+                        "CREATE TABLE TBSaldoInicial (id INTEGER PRIMARY KEY, quanto REAL);"
+                        "INSERT INTO TBSenha (login, hash) VALUES ('ana', 'x');"
+                        "PRAGMA user_version = 7");
+}
+
+// The books with a column that every version of them has had taken out.
+void writeBooksWithoutAColumnEveryVersionHad(const QString &path)
+{
+    ASSERT_TRUE(QFile::copy(deliveredDatabaseTemplate(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Connection other;
+    other.open(path);
+    other.execute("ALTER TABLE TBSaldoInicial DROP COLUMN SaldoBanco");
+}
+
+// Another program's database written through a log: its last changes are in the log beside it,
+// and no index of the log is there (the program that wrote it has ended).
+void writeADatabaseWithItsLog(const QString &path)
+{
+    const QString writing = path + ".escrevendo";
+    Connection other;
+    other.create(writing);
+    other.executeScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                        "CREATE TABLE agenda (id INTEGER PRIMARY KEY, nome TEXT);"
+                        "INSERT INTO agenda (nome) VALUES ('ANA'), ('BENTO')");
+    ASSERT_TRUE(QFile::copy(writing, path));
+    ASSERT_TRUE(QFile::copy(writing + "-wal", path + "-wal"));
+    other.close();
+    QFile::remove(writing);
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+}
+
+// Every file in the folder with its bytes.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, bytesOf(QDir(folder).filePath(name)));
+    return files;
 }
 
 struct Foreign {
@@ -49,6 +100,9 @@ const Foreign Files[] = {
          writeBytes(path, "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><title>Livro caixa</title></head>"
                           "<body><p>Página salva no lugar do banco de dados.</p></body></html>\n");
      }},
+    {"TablesOfTheBooksNames", writeTablesOfTheBooksNames},
+    {"TheBooksWithoutAColumnEveryVersionHad", writeBooksWithoutAColumnEveryVersionHad},
+    {"ADatabaseWrittenThroughALog", writeADatabaseWithItsLog},
     {"RandomBytes",
      [](const QString &path) {
          std::mt19937 noise(34);
@@ -67,7 +121,7 @@ TEST_P(NotTheBooksTest, IsRefusedAsAFailureAndLeftByteForByte)
 {
     ASSERT_TRUE(QFile::remove(dbPath()));
     GetParam().write(dbPath());
-    const QByteArray file = bytesOf(dbPath()), journal = bytesOf(dbPath() + "-journal");
+    const QMap<QString, QByteArray> before = filesIn(folder.path());
 
     {
         UsrLogin login;
@@ -85,10 +139,8 @@ TEST_P(NotTheBooksTest, IsRefusedAsAFailureAndLeftByteForByte)
                   + QString::fromUtf8(BuildSettings::VendorSupportEmail));
     EXPECT_FALSE(scripted.exited());
     EXPECT_FALSE(GlobalConnection().isOpen());
-    EXPECT_EQ(bytesOf(dbPath()), file);
-    EXPECT_EQ(bytesOf(dbPath() + "-journal"), journal);
-    EXPECT_FALSE(QFile::exists(closedRecordPath(dbPath())));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), journal == "(missing)" ? 1 : 2);
+    // The file, its journal or log, and nothing beside them.
+    EXPECT_EQ(filesIn(folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NotTheBooksTest, ::testing::ValuesIn(Files),
