@@ -160,6 +160,31 @@ TEST_F(ViewerTest, SavesThePagesAsPdf)
     EXPECT_TRUE(scripted.boxes.isEmpty());
 }
 
+// A report saved where the program was started (a source folder) would go with its next clean-up.
+TEST_F(ViewerTest, TheSaveDialogOpensInTheDocumentsFolderOrElseAtHome)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME"), previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    QStringList folders;
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+        }
+        scripted.modalHandlers.enqueue([&](QDialog *viewer) { click(viewer, "cmdSalvarPDF"); });
+        showReport(pages(1));
+        folders << scripted.saveDialogs.last().folder;
+    }
+    qputenv("HOME", previousHome);
+    if (previousConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    EXPECT_EQ(folders, QStringList({home.path(), home.filePath("Documents")}));
+    EXPECT_NE(folders[0], QDir::currentPath());
+}
+
 TEST_F(ViewerTest, PrintingCancelledAtThePrinterChoicePrintsNothing)
 {
     scripted.modalHandlers.enqueue([&](QDialog *viewer) { click(viewer, "cmdImprimir"); });

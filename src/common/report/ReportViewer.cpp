@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +22,14 @@ namespace report {
 
 namespace {
 const QString WindowLabel = formLabel(QStringLiteral("ReportViewer"));
+
+// Where the save dialog opens: the user's documents, or the home folder when there are none; never
+// the folder the program was started from, which may be a source folder that a clean-up empties.
+QString savedReportsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 }
 
 ReportViewer::ReportViewer(PageModel model, QWidget *parent) : QDialog(parent), model_(std::move(model))
@@ -138,7 +148,7 @@ void ReportViewer::savePdf()
 {
     trapErrors(WindowLabel, QStringLiteral("SalvarPDF_Click"), [this](int &line) {
         line = 1;
-        QString path = platform().saveFileDialog(QStringLiteral("Salvar PDF"), QString(),
+        QString path = platform().saveFileDialog(QStringLiteral("Salvar PDF"), savedReportsFolder(),
                                                  QStringLiteral("Arquivos PDF (*.pdf)"));
         if (path.isEmpty())
             return;
