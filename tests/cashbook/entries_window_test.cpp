@@ -2,9 +2,14 @@
 
 #include "cashbook/CashBookEntries.h"
 #include "cashbook/CashBookWidgets.h"
+#include "db/EngineFailure.h"
 #include "db/FaultInjection.h"
+#include "support/FileFixtures.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 using namespace cashbook;
@@ -372,4 +377,42 @@ TEST_F(EntriesWindowTest, ADayBeforeTheOpeningDateIsRefusedForEveryMovement)
             EXPECT_EQ(box.request.icon, MsgIcon::Critical);
         }
     }
+}
+
+// Another program damaged the pages of the tithes while the program ran; the window's load meets
+// them, and an entry would go into pages of their own.
+TEST_F(EntriesWindowTest, OnceTheLoadMetDamagedBooksLancarWritesNothingIntoThem)
+{
+    addTithe("2024-03-15", "DINHEIRO", "50,00", "OFERTAS SEDE", {}, "RECEITAS", "NDIZIMOS");
+    open();
+    window.reset();
+    ASSERT_TRUE(newBoxes().isEmpty());
+    QList<qint64> pages;
+    for (const Row &r : rows("SELECT rootpage FROM sqlite_master WHERE tbl_name = 'TBDizimos' AND rootpage > 0"))
+        pages << r.value("rootpage").toLongLong();
+    const qint64 pageSize = scalar("PRAGMA page_size").toLongLong();
+    db().close();
+    {
+        QFile books(dbPath());
+        ASSERT_TRUE(books.open(QIODevice::ReadWrite));
+        for (const qint64 page : pages) {
+            books.seek((page - 1) * pageSize);
+            books.write(QByteArray(16, '\x55'));
+        }
+    }
+    const QByteArray damaged = bytesOf(dbPath());
+    const QString damagedBooks = describeEngineFailure(SQLITE_CORRUPT, QString());
+
+    open();
+    const QStringList atLoad = newBoxes();
+    ASSERT_FALSE(atLoad.isEmpty());
+    EXPECT_TRUE(atLoad.first().contains(damagedBooks)) << atLoad.first().toStdString();
+    fillEntry("ENERGIA", "CONTA DE LUZ", "10,00", "Option2");
+    click("Cadastra");
+
+    const QStringList atLancar = newBoxes();
+    ASSERT_EQ(atLancar.size(), 1);
+    EXPECT_TRUE(atLancar.first().contains(damagedBooks)) << atLancar.first().toStdString();
+    EXPECT_FALSE(atLancar.contains(EntryMessages::Recorded));
+    EXPECT_EQ(bytesOf(dbPath()), damaged);
 }
