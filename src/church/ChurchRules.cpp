@@ -38,6 +38,11 @@ QVariant storedDate(const QDate &date)
 
 } // namespace
 
+QString shownCompanyNumber(const QString &stored)
+{
+    return stored == QStringLiteral("__.___.___/____-__") ? QString::fromUtf8(CnpjPlaceholder) : stored;
+}
+
 std::optional<ChurchRefusal> firstChurchRefusal(const ChurchRecord &record)
 {
     for (const ChurchCheck &check : Checks)

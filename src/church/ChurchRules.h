@@ -33,6 +33,12 @@ struct ChurchRecord {
 
 inline constexpr const char *DddPlaceholder = "(  )";
 inline constexpr const char *ChurchMobilePlaceholder = "_____-____";
+// Not the layout of a typed number, which has a slash and four digits in its fourth group.
+inline constexpr const char *CnpjPlaceholder = "__.___.___\\___-__";
+
+// The company number a stored text shows: books written while the box showed the typed layout
+// with no digits hold that for no number, and show the placeholder as well.
+QString shownCompanyNumber(const QString &stored);
 
 // A refused record: the box that gets the focus and the message shown.
 struct ChurchRefusal {

@@ -29,7 +29,6 @@ const QString Label = formLabel(WindowName);
 
 const QString TelephonePlaceholder = QStringLiteral("____-____");
 const QString CepPlaceholder = QStringLiteral("__.___-___");
-const QString CnpjPlaceholder = QStringLiteral("__.___.___/____-__");
 
 // The masked boxes of the church record. The area code runs its rules on every change of its text,
 // also a change made by code, and has no key filter.
@@ -62,7 +61,7 @@ MaskSpec cepSpec()
 // keeps it.
 MaskSpec cnpjSpec()
 {
-    return {CnpjPlaceholder,
+    return {QString::fromUtf8(CnpjPlaceholder),
             MaskRules::OnKeyPress,
             {MaskSeparator::append(2, QStringLiteral(".")), MaskSeparator::append(6, QStringLiteral(".")),
              MaskSeparator::append(10, QStringLiteral("/")), MaskSeparator::append(15, QStringLiteral("-"))},
@@ -368,7 +367,7 @@ void USRCadastro_de_Igreja::LstIgreja_ItemClick(ListItem *item)
     txtcep->setText(item->text(ColCep));
     txtcelular->setText(item->text(ColCelular));
     txthpage->setText(item->text(ColHpage));
-    txtcnpj->setText(item->text(ColCnpj));
+    txtcnpj->setText(shownCompanyNumber(item->text(ColCnpj)));
     // A row without an organisation date keeps none: the picker shows blank until the user sets one.
     setOrganisationDate(QDate::fromString(item->text(ColData), DateShown));
     txtsin->setText(item->text(ColSigla));

@@ -214,14 +214,14 @@ TEST_F(ChurchWindowTest, PartialAreaCodeAndMobilePassAndUntouchedMasksAreStoredA
     EXPECT_EQ(r["Email"], "tesouraria@ipc.org.br");
     EXPECT_EQ(r["telefone"], "____-____");
     EXPECT_EQ(r["cep"], "__.___-___");
-    EXPECT_EQ(r["cnpj"], "__.___.___/____-__");
+    EXPECT_EQ(r["cnpj"], "__.___.___\\___-__");
     EXPECT_EQ(r["Data"], "2026-12-15");
     EXPECT_TRUE(r.value("Sin").isNull());
     EXPECT_TRUE(r.value("presb").isNull());
 
     // The window is cleared, lists the row, and hands the name to the main window.
     EXPECT_EQ(textOf(control("CBNome")), "");
-    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___/____-__");
+    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___\\___-__");
     EXPECT_EQ(list()->rowCount(), 1);
     EXPECT_EQ(main.churchNameBox()->text(), "IGREJA PRESBITERIANA CENTRAL");
     EXPECT_FALSE(button("Cadastra")->isEnabled());
@@ -336,8 +336,27 @@ TEST_F(ChurchWindowTest, ClearingAfterAPickLeavesNothingPicked)
     EXPECT_EQ(textOf(control("CBUF")), "");
     EXPECT_EQ(masked("txtcelular")->text(), "_____-____");
     EXPECT_EQ(masked("txtcep")->text(), "__.___-___");
+    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___\\___-__");
     EXPECT_EQ(picker()->date(), QDate(2026, 12, 15));
     EXPECT_TRUE(scripted.boxes.isEmpty());
+}
+
+// Books hold either text for no company number: the placeholder, or the typed layout with no
+// digits that an earlier build showed in the empty box.
+TEST_F(ChurchWindowTest, AStoredCompanyNumberOfEitherPlaceholderShowsThePlaceholderAndIsStoredAsIt)
+{
+    EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___\\___-__");
+    for (const char *stored : {"__.___.___\\___-__", "__.___.___/____-__"}) {
+        SCOPED_TRACE(stored);
+        exec("DELETE FROM TBIgreja");
+        insertChurchRow("IGREJA CENTRAL", QStringLiteral("2001-03-04"));
+        exec("UPDATE TBIgreja SET cnpj = ?", {QString::fromUtf8(stored)});
+        reopen();
+        pick(0);
+        EXPECT_EQ(masked("txtcnpj")->text(), "__.___.___\\___-__");
+        click("Altera");
+        EXPECT_EQ(churches().value(0)["cnpj"], "__.___.___\\___-__");
+    }
 }
 
 TEST_F(ChurchWindowTest, StateListComesFromTheLookup)

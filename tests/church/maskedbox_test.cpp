@@ -172,7 +172,7 @@ TEST_F(MaskedBoxTest, PlaceholdersShowAtOpeningAndComeBackWhenABoxIsLeftEmpty)
         {Window::Church, "txttelefone", "____-____"},
         {Window::Church, "txtcelular", "_____-____"},
         {Window::Church, "txtcep", "__.___-___"},
-        {Window::Church, "txtcnpj", "__.___.___/____-__"},
+        {Window::Church, "txtcnpj", "__.___.___\\___-__"},
         {Window::Congregation, "txttelefone", "(__)____-____"},
         {Window::Congregation, "txtcelular", "(__)_____-____"},
     };
@@ -247,6 +247,7 @@ TEST_F(MaskedBoxTest, FocusLostToAMessageBoxIsNoLeavingAndItsReturnNoEntering)
 }
 
 // The empty box shows the layout the number takes: each digit's place, every separator as typed.
+// Not the company number's, whose placeholder books of the earlier program hold as it is.
 TEST_F(MaskedBoxTest, ThePlaceholderShowsTheLayoutOfTheNumberTyped)
 {
     struct Case {
@@ -254,7 +255,7 @@ TEST_F(MaskedBoxTest, ThePlaceholderShowsTheLayoutOfTheNumberTyped)
         const char *box;
         const char *digits;
     } const cases[] = {
-        {Window::Church, "txtcnpj", "12345678000190"},  {Window::Church, "txtcep", "12345678"},
+        {Window::Church, "txtcep", "12345678"},
         {Window::Church, "txttelefone", "12345678"},    {Window::Church, "txtcelular", "123456789"},
         {Window::Congregation, "txttelefone", "1234567890"}, {Window::Congregation, "txtcelular", "12345678901"},
     };
