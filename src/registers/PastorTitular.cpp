@@ -13,21 +13,23 @@ QString secondTitularMessage(const QString &titular)
            + QStringLiteral("Para alterar o titular use o comando alterar!");
 }
 
-QString titularPastor(Connection &db, std::optional<qint64> except)
+QString titularPastor(Connection &db)
 {
-    const Rows found = db.query(QStringLiteral("SELECT Pastor FROM TBPastores WHERE titular COLLATE BINARY = 'SIM' "
-                                               "AND Codigo <> ? ORDER BY Codigo"),
-                                {except.value_or(0)});
+    const Rows found =
+        db.query(QStringLiteral("SELECT Pastor FROM TBPastores WHERE titular COLLATE BINARY = 'SIM' ORDER BY Codigo"));
     return found.isEmpty() ? QString() : found.last()[QStringLiteral("Pastor")];
 }
 
 TitularDecision titularRule(Connection &db, TitularChoice choice, const QString &congregation,
                             std::optional<qint64> editing)
 {
-    const QString titular = titularPastor(db, editing);
+    // A change writes the options as they stand: it is how the titular passes to another pastor.
+    if (editing)
+        return {QString(), false, choice};
+    const QString titular = titularPastor(db);
     if (!titular.isEmpty() && choice == TitularChoice::Titular)
         return {secondTitularMessage(titular), true, choice};
-    if (editing || choice != TitularChoice::None)
+    if (choice != TitularChoice::None)
         return {QString(), false, choice};
     if (!titular.isEmpty())
         return {QString(), false, TitularChoice::Auxiliar};

@@ -16,9 +16,8 @@ inline const QString SedeWithoutTitularChoice =
     QStringLiteral("Você deve informar se o Pastor da Sede é TITULAR ou AUXILIAR!");
 QString secondTitularMessage(const QString &titular);
 
-// The name of the pastor whose `titular` is "SIM" (the last stored), the pastor `except` left
-// out; empty when there is none.
-QString titularPastor(Connection &db, std::optional<qint64> except = std::nullopt);
+// The name of the pastor whose `titular` is "SIM" (the last stored); empty when there is none.
+QString titularPastor(Connection &db);
 
 struct TitularDecision {
     QString refusal;      // empty: accepted
@@ -26,9 +25,9 @@ struct TitularDecision {
     TitularChoice choice = TitularChoice::None; // what is stored: a titular already registered makes a new pastor an auxiliary
 };
 
-// The titular rules of registering (`editing` none) and of changing the pastor `editing`: a second
-// titular is refused; a new pastor of the head church must be given as titular or auxiliary unless
-// a titular exists.
+// The titular rules of registering (`editing` none): a second titular is refused; a new pastor of
+// the head church must be given as titular or auxiliary unless a titular exists. Changing the pastor
+// `editing` has none: it stores the choice as it is.
 TitularDecision titularRule(Connection &db, TitularChoice choice, const QString &congregation,
                             std::optional<qint64> editing);
 

@@ -22,7 +22,7 @@ TEST_F(StaffTest, TheTitularRulesDecideWhatIsStoredOrRefused)
     } const cases[] = {
         {true, "SEDE", TitularChoice::Titular, false, second, TitularChoice::Titular},
         {true, "VILA NOVA", TitularChoice::Titular, false, second, TitularChoice::Titular},
-        {true, "SEDE", TitularChoice::Titular, true, second, TitularChoice::Titular},
+        {true, "SEDE", TitularChoice::Titular, true, "", TitularChoice::Titular}, // a change passes the titular on
         {true, "SEDE", TitularChoice::Auxiliar, false, "", TitularChoice::Auxiliar},
         {true, "SEDE", TitularChoice::None, false, "", TitularChoice::Auxiliar},
         {false, "SEDE", TitularChoice::None, false, "Você deve informar se o Pastor da Sede é TITULAR ou AUXILIAR!",
@@ -45,9 +45,7 @@ TEST_F(StaffTest, TheTitularRulesDecideWhatIsStoredOrRefused)
         EXPECT_EQ(decision.focusAuxiliar, *c.refusal && c.titularExists) << label;
         EXPECT_EQ(decision.choice, c.stored) << label;
     }
-    // The titular being changed is no second titular; of two titulars the last stored is named.
-    const qint64 ana = scalar(QStringLiteral("SELECT Codigo FROM TBPastores WHERE Pastor = 'ANA'")).toLongLong();
-    EXPECT_TRUE(titularRule(db(), TitularChoice::Titular, QStringLiteral("SEDE"), ana).refusal.isEmpty());
+    // Of two titulars the last stored is named.
     exec(QStringLiteral("UPDATE TBPastores SET titular = 'SIM' WHERE Pastor = 'BETO'"));
     EXPECT_EQ(titularPastor(db()), QStringLiteral("BETO"));
     EXPECT_EQ(titularValue(TitularChoice::Titular), QStringLiteral("SIM"));

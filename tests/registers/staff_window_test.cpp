@@ -8,6 +8,7 @@
 #include "common/ImageButton.h"
 #include "common/ListView.h"
 #include "common/MaskedBox.h"
+#include "registers/PastorTitular.h"
 #include "registers/StaffRegisterWindow.h"
 
 #include "common/WindowWidgets.h"
@@ -116,6 +117,37 @@ TEST_F(StaffWindowTest, RegisterAndChangeRefuseWithTheSameTexts)
                   1);
     }
     EXPECT_EQ(count(QStringLiteral("TBFuncionarios")), 2);
+}
+
+// The refusal of a second titular sends the treasurer to "Alterar", which passes the titular on.
+TEST_F(StaffWindowTest, AnAuxiliaryIsMadeTitularThroughAlterarWhileAnotherIsTitular)
+{
+    open<USRCadastro_de_Pastores>();
+    type("ANA", "SEDE");
+    get<QRadioButton>("Option1")->setChecked(true);
+    click("Cadastra");
+    type("RUI", "VILA NOVA");
+    click("Cadastra");
+    ASSERT_EQ(scalar(QStringLiteral("SELECT titular FROM TBPastores WHERE Pastor = 'RUI'")).toString(),
+              QStringLiteral("NÃO"));
+    const qsizetype before = scripted.boxes.size();
+
+    pick(QStringLiteral("RUI"));
+    get<QRadioButton>("Option1")->setChecked(true);
+    click("Altera");
+
+    EXPECT_EQ(scripted.boxTexts().mid(before), QStringList{QStringLiteral("Alteração efetuada com sucesso.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(Pastor || '=' || titular, ' ') FROM (SELECT Pastor, titular "
+                                    "FROM TBPastores ORDER BY Codigo)"))
+                  .toString(),
+              QStringLiteral("ANA=SIM RUI=SIM"));
+    EXPECT_EQ(titularPastor(db()), QStringLiteral("RUI"));
+    // ANA, made auxiliary in turn, leaves RUI the only titular.
+    pick(QStringLiteral("ANA"));
+    get<QRadioButton>("Option6")->setChecked(true);
+    click("Altera");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT titular FROM TBPastores WHERE Pastor = 'ANA'")).toString(),
+              QStringLiteral("NÃO"));
 }
 
 TEST_F(StaffWindowTest, APastorsLifeFromRegisteringToDeleting)
