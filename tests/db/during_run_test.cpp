@@ -10,6 +10,9 @@
 
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace {
@@ -31,6 +34,19 @@ protected:
         ASSERT_TRUE(GlobalConnection().isOpen());
         GlobalConnection().execute("INSERT INTO TBIgreja (igreja) VALUES (?)", {church});
         FechaDB();
+    }
+    // How a step of the program on the books fails; none when it does not.
+    static std::optional<DbError> failureOf(const std::function<void()> &step)
+    {
+        ConnectDB();
+        try {
+            step();
+        } catch (const DbError &e) {
+            FechaDB();
+            return e;
+        }
+        FechaDB();
+        return std::nullopt;
     }
     // "Sair", then the next start's opening; the bytes the end left.
     QByteArray endAndStartAgain()
@@ -109,34 +125,23 @@ TEST_F(DuringRunTest, DamageTheEngineMeetsStopsEveryWriteAndTheNextStartRefusesT
     programReads();
     ASSERT_TRUE(scripted.boxes.isEmpty());
 
-    ConnectDB();
-    try {
-        GlobalConnection().query("SELECT * FROM TBAcessos");
-        FAIL() << "the damaged page was read";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), SQLITE_CORRUPT);
-    }
-    FechaDB();
+    const std::optional<DbError> read = failureOf([] { GlobalConnection().query("SELECT * FROM TBAcessos"); });
+    ASSERT_TRUE(read) << "the damaged page was read";
+    EXPECT_EQ(read->number(), SQLITE_CORRUPT);
     EXPECT_FALSE(isAsLastClosed(dbPath())) << "a start after a stop now reads the whole file";
 
     const QString refused = describeEngineFailure(SQLITE_CORRUPT, QString());
-    ConnectDB();
-    try {
-        GlobalConnection().execute("INSERT INTO TBIgreja (igreja) VALUES ('IGREJA CENTRAL')");
-        FAIL() << "a write went into the damaged books";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.description(), refused);
-    }
-    FechaDB();
-    try {
+    const std::optional<DbError> written = failureOf(
+        [] { GlobalConnection().execute("INSERT INTO TBIgreja (igreja) VALUES ('IGREJA CENTRAL')"); });
+    ASSERT_TRUE(written) << "a write went into the damaged books";
+    EXPECT_EQ(written->description(), refused);
+    const std::optional<DbError> inATransaction = failureOf([] {
         Transaction transaction;
         GlobalConnection().execute("UPDATE TBSenha SET Ativo = 'SIM'");
         transaction.commit();
-        FAIL() << "a write went into the damaged books";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.description(), refused);
-    }
-    FechaDB();
+    });
+    ASSERT_TRUE(inATransaction) << "a write went into the damaged books";
+    EXPECT_EQ(inATransaction->description(), refused);
     ConnectDB();
     EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBSenha").toInt(), 1) << "what is left can be read";
     FechaDB();
