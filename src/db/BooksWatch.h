@@ -2,7 +2,8 @@
 // What this run knows of the books' file since its opening check: whether anything but the program
 // changed it, and whether the engine met damage in it. Only books the run leaves as it found them
 // but for its own writes, with no damage met, may be recorded as closed; once damage is met, the
-// program writes nothing more into them.
+// program writes nothing more into them and marks them damaged for later starts. A write that
+// follows another program's change checks the file first, as the start does.
 #include "db/Connection.h"
 
 #include <QByteArray>
@@ -19,14 +20,14 @@ public:
     // Nothing but the program changed the file since its check, and the engine met no damage in it.
     bool leftAsFound() const;
 
-    void writeBegins() override;
+    bool writeBegins() override;
     void writeEnded() override;
     void damageMet() override;
     bool refusesWrites() const override { return damaged_; }
 
 private:
     QString path_;
-    QByteArray leftBy_; // the file as the program's last write, or the check, left it
+    QByteArray leftBy_; // the file as the program's last write, or its last check, left it
     bool changedByAnother_ = false;
     bool damaged_ = false;
 };

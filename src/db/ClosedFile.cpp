@@ -1,9 +1,8 @@
 #include "db/ClosedFile.h"
+#include "db/BesideFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <optional>
@@ -56,8 +55,7 @@ QByteArray fileStatusOf(const QString &path)
 
 QString closedRecordPath(const QString &path)
 {
-    const QFileInfo books(path);
-    return books.dir().filePath(u'.' + books.fileName() + QStringLiteral(".fechado"));
+    return hiddenFileBeside(path, QStringLiteral(".fechado"));
 }
 
 void recordClosedFile(const QString &path)
@@ -68,9 +66,7 @@ void recordClosedFile(const QString &path)
         return;
     }
     // Written whole under another name and renamed, so a record is never half there.
-    QSaveFile record(closedRecordPath(path));
-    if (record.open(QIODevice::WriteOnly) && record.write(*stamp) == stamp->size())
-        record.commit();
+    writeBeside(closedRecordPath(path), *stamp);
 }
 
 void discardClosedRecord(const QString &path)

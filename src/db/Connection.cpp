@@ -176,7 +176,18 @@ void Connection::failWith(int code, const QString &engineText) const
 void Connection::refuseWriteIfWatched(sqlite3_stmt *stmt) const
 {
     if (watch_ && watch_->refusesWrites() && !sqlite3_stmt_readonly(stmt))
-        throw DbError::fromEngine(SQLITE_CORRUPT, QString());
+        refuseAsDamaged();
+}
+
+void Connection::refuseAsDamaged() const
+{
+    failWith(SQLITE_CORRUPT, QString());
+}
+
+void Connection::ownWriteBegins() const
+{
+    if (!watch_->writeBegins())
+        refuseAsDamaged();
 }
 
 void Connection::writeEnded()
@@ -259,10 +270,10 @@ void Connection::executeScript(const QString &sql)
         throw DbError(ErrorNumber::ConnectionClosed,
                       QStringLiteral("A operação não é permitida quando o objeto está fechado."));
     if (watch_ && watch_->refusesWrites())
-        throw DbError::fromEngine(SQLITE_CORRUPT, QString());
+        refuseAsDamaged();
     const bool ownWrite = watch_ && !inTransaction();
     if (ownWrite)
-        watch_->writeBegins();
+        ownWriteBegins();
     char *error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (ownWrite)
@@ -280,7 +291,7 @@ void Connection::stepRows(sqlite3_stmt *stmt, PerRow perRow)
     // A write outside a transaction is a transaction of its own.
     const bool ownWrite = watch_ && !inTransaction() && !sqlite3_stmt_readonly(stmt);
     if (ownWrite)
-        watch_->writeBegins();
+        ownWriteBegins();
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         perRow();
@@ -357,8 +368,10 @@ qint64 Connection::lastInsertId() const
 void Connection::begin()
 {
     execute(QStringLiteral("BEGIN IMMEDIATE"));
-    if (watch_)
-        watch_->writeBegins();
+    if (watch_ && !watch_->writeBegins()) {
+        rollback();
+        refuseAsDamaged();
+    }
 }
 
 void Connection::commit()

@@ -15,8 +15,10 @@ struct sqlite3_stmt;
 class WriteWatch {
 public:
     virtual ~WriteWatch() = default;
-    virtual void writeBegins() = 0; // before the write: within a transaction, once its lock is taken
-    virtual void writeEnded() = 0;  // committed or rolled back
+    // Before the write (within a transaction, once its lock is taken); false when the file was found
+    // damaged, so that the write must not go on.
+    virtual bool writeBegins() = 0;
+    virtual void writeEnded() = 0; // committed or rolled back
     virtual void damageMet() = 0;
     virtual bool refusesWrites() const = 0;
 };
@@ -72,6 +74,9 @@ private:
     [[noreturn]] void failWith(int code, const QString &engineText) const;
     // A write while the watch refuses them fails as the damage that made it refuse.
     void refuseWriteIfWatched(sqlite3_stmt *stmt) const;
+    [[noreturn]] void refuseAsDamaged() const;
+    // Tells the watch a write of its own (outside a transaction) begins; refused when it found damage.
+    void ownWriteBegins() const;
     void writeEnded();
     void registerExtensions();
     void clearCache();

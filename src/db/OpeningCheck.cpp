@@ -2,12 +2,15 @@
 #include "db/ClosedFile.h"
 #include "db/Collation.h"
 #include "db/Connection.h"
+#include "db/DamageMark.h"
 #include "db/DbError.h"
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
-#include <QUrl>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -18,10 +21,9 @@ namespace {
 // statements (and the faults tests inject into them).
 class Handle {
 public:
-    // `path` may be a URI ("file:..."); a plain path is a plain path.
     Handle(const QString &path, int flags)
     {
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
             const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
             sqlite3_close_v2(db_);
@@ -127,15 +129,6 @@ bool isWrittenThroughALog(const QByteArray &header)
     return header.size() >= 20 && (header[18] == 2 || header[19] == 2);
 }
 
-// The file only as it stands, read without its locks and without the write-ahead log beside it, so
-// that SQLite makes no file beside it.
-QString asItStands(const QString &path)
-{
-    QUrl uri = QUrl::fromLocalFile(path);
-    uri.setQuery(QStringLiteral("immutable=1"));
-    return QString::fromLatin1(uri.toEncoded());
-}
-
 // The columns the books have had in every version, in the tables every version has had: an upgrade
 // adds the others. Another program's file with tables of these names has other columns.
 constexpr const char *BooksColumns[][2] = {
@@ -203,6 +196,51 @@ Look lookAtSchema(Handle &h)
     return Look::Books;
 }
 
+[[noreturn]] void copyCouldNotBeChecked()
+{
+    throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível conferir uma cópia do banco de dados."));
+}
+
+// The whole file through SQLite's quick check: Damaged when it finds anything wrong.
+Look lookAtEveryPage(Handle &h)
+{
+    // Not integrity_check: it looks rows up through the indexes, which a file written under
+    // another text order cannot pass until they are rebuilt.
+    int rc = SQLITE_OK;
+    const QByteArray found = h.quickCheck(rc);
+    if (isCorruption(rc) || (rc == SQLITE_OK && found != "ok"))
+        return Look::Damaged;
+    if (rc != SQLITE_OK)
+        h.fail(rc);
+    return Look::Books;
+}
+
+// The schema and the program's tables through a handle that cannot write the file, and the whole
+// file when `whole`. `order` receives the text order the books record.
+Look lookThrough(const QString &path, bool whole, int &order)
+{
+    Handle h(path, SQLITE_OPEN_READONLY);
+    Look look = lookAtSchema(h);
+    if (look == Look::Books && whole)
+        look = lookAtEveryPage(h);
+    if (look == Look::Books)
+        order = h.textOrder();
+    return look;
+}
+
+// Reading through a log makes SQLite put its index of the log beside the file: the file and its log
+// are read in a copy apart from their folder, so that a file refused gains nothing beside it.
+Look lookAtLoggedCopy(const QString &path, bool whole, int &order)
+{
+    const QTemporaryDir apart;
+    const QString copy = QDir(apart.path()).filePath(QFileInfo(path).fileName());
+    const QString log = path + QStringLiteral("-wal");
+    if (!apart.isValid() || !QFile::copy(path, copy)
+        || (QFileInfo::exists(log) && !QFile::copy(log, copy + QStringLiteral("-wal"))))
+        copyCouldNotBeChecked();
+    return lookThrough(copy, whole, order);
+}
+
 // What the file shows to a handle that cannot write it: the header, the schema and the program's
 // tables, and the whole file when `whole`. `order` receives the text order the books record.
 Look lookAt(const QString &path, bool whole, int &order)
@@ -210,29 +248,9 @@ Look lookAt(const QString &path, bool whole, int &order)
     const QByteArray header = headerOf(path);
     if (!startsAsSQLite(header))
         return Look::NotBooks;
-    // Reading through a log would make SQLite put its index of the log beside the file: a file
-    // that is not the books is known first from its own pages.
-    // Only its schema is trusted there: a checkpoint cut short leaves those pages to the log.
-    if (isWrittenThroughALog(header)) {
-        Handle own(asItStands(path), SQLITE_OPEN_READONLY);
-        if (lookAtSchema(own) == Look::NotBooks)
-            return Look::NotBooks;
-    }
-    Handle h(path, SQLITE_OPEN_READONLY);
-    if (const Look look = lookAtSchema(h); look != Look::Books)
-        return look;
-    int rc = SQLITE_OK;
-    if (whole) {
-        // Not integrity_check: it looks rows up through the indexes, which a file written under
-        // another text order cannot pass until they are rebuilt.
-        const QByteArray found = h.quickCheck(rc);
-        if (isCorruption(rc) || (rc == SQLITE_OK && found != "ok"))
-            return Look::Damaged;
-        if (rc != SQLITE_OK)
-            h.fail(rc);
-    }
-    order = h.textOrder();
-    return Look::Books;
+    if (isWrittenThroughALog(header))
+        return lookAtLoggedCopy(path, whole, order);
+    return lookThrough(path, whole, order);
 }
 
 bool looksLikeBooks(const QString &path, bool whole)
@@ -274,7 +292,7 @@ Look lookAtSettledCopy(const QString &path, int &order)
         && settleCopiedJournal(copy.path());
     const Look look = settled ? lookAt(copy.path(), true, order) : Look::HalfWritten;
     if (look == Look::HalfWritten)
-        throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível conferir uma cópia do banco de dados."));
+        copyCouldNotBeChecked();
     return look;
 }
 }
@@ -286,6 +304,8 @@ QString settlingCopyPath(const QString &path)
 
 CheckedFile checkAtOpening(const QString &path)
 {
+    if (isMarkedDamaged(path))
+        return {FileState::Damaged, {}};
     int order = 0;
     Look look = lookAt(path, !isAsLastClosed(path), order);
     const bool halfWritten = look == Look::HalfWritten;
@@ -317,6 +337,21 @@ CheckedFile checkAtOpening(const QString &path)
         throw;
     }
     return {};
+}
+
+bool failsCheckWhileOpen(const QString &path)
+{
+    // Only through SQLite, which keeps the locks of the program's connection when this handle closes.
+    try {
+        Handle h(path, SQLITE_OPEN_READONLY);
+        Look look = lookAtSchema(h);
+        if (look == Look::Books)
+            look = lookAtEveryPage(h);
+        return look == Look::NotBooks || look == Look::Damaged;
+    } catch (const DbError &) {
+        // Not known to be damaged (locked too long, say): the write goes on and meets what it meets.
+        return false;
+    }
 }
 
 bool isProgramDatabase(const QString &path)

@@ -68,6 +68,23 @@ void writeADatabaseWithItsLog(const QString &path)
     ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
 }
 
+// A database written through a log whose file still holds the books' tables while its log drops one
+// (no checkpoint has moved the log into the file).
+void writeTheBooksTablesDroppedInTheLog(const QString &path)
+{
+    const QString writing = path + ".escrevendo";
+    ASSERT_TRUE(QFile::copy(deliveredDatabaseTemplate(), writing));
+    QFile::setPermissions(writing, QFile::ReadOwner | QFile::WriteOwner);
+    Connection other;
+    other.open(writing);
+    other.executeScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; DROP TABLE TBSenha");
+    ASSERT_TRUE(QFile::copy(writing, path));
+    ASSERT_TRUE(QFile::copy(writing + "-wal", path + "-wal"));
+    other.close();
+    QFile::remove(writing);
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+}
+
 // Every file in the folder with its bytes.
 QMap<QString, QByteArray> filesIn(const QString &folder)
 {
@@ -103,6 +120,7 @@ const Foreign Files[] = {
     {"TablesOfTheBooksNames", writeTablesOfTheBooksNames},
     {"TheBooksWithoutAColumnEveryVersionHad", writeBooksWithoutAColumnEveryVersionHad},
     {"ADatabaseWrittenThroughALog", writeADatabaseWithItsLog},
+    {"TheBooksTablesDroppedInTheLog", writeTheBooksTablesDroppedInTheLog},
     {"RandomBytes",
      [](const QString &path) {
          std::mt19937 noise(34);

@@ -2,7 +2,9 @@
 // the program writes after the engine met damage, and what its end records of them.
 #include "BooksFixture.h"
 
+#include "cashbook/CashBookLists.h"
 #include "db/ClosedFile.h"
+#include "db/DamageMark.h"
 #include "db/DbError.h"
 #include "db/EngineFailure.h"
 #include "db/Module1.h"
@@ -79,8 +81,8 @@ protected:
     }
 };
 
-// What another program does to the books while the program is at its main window, and the program's
-// own steps after it, none of which reads the damaged page.
+// What another program does to the books while the program is at its main window, between two
+// steps of the program, neither of which reads the damaged page.
 struct Meanwhile {
     const char *name;
     bool copyPutInPlace; // else bytes overwritten in a table's page
@@ -89,20 +91,30 @@ struct Meanwhile {
 
 class AnotherProgramDuringTheRunTest : public DuringRunTest, public ::testing::WithParamInterface<Meanwhile> {};
 
-TEST_P(AnotherProgramDuringTheRunTest, LeavesNoRecordSoTheNextStartReadsTheWholeFileAndRefusesIt)
+TEST_P(AnotherProgramDuringTheRunTest, LeavesNoRecordAndNoWriteSoTheNextStartRefusesTheFile)
 {
     fillTheAccessLog();
     db().close();
-    programReads();
+    programWrites("IGREJA CENTRAL");
     waitPastTimesOf(dbPath());
     if (GetParam().copyPutInPlace)
         damageACopyPutInPlace();
     else
         damageTheLastPage();
+    const QByteArray damaged = bytesOf(dbPath());
     programReads();
-    if (GetParam().programWritesAfter)
-        programWrites("IGREJA CENTRAL");
-    EXPECT_TRUE(scripted.boxes.isEmpty()) << "the program's own steps never met the damage";
+    if (GetParam().programWritesAfter) {
+        // The write looks at the file first, and goes into no damaged books.
+        const std::optional<DbError> written = failureOf(
+            [] { GlobalConnection().execute("INSERT INTO TBIgreja (igreja) VALUES ('IGREJA DO BAIRRO')"); });
+        ASSERT_TRUE(written) << "the write went into the damaged books";
+        EXPECT_EQ(written->description(), describeEngineFailure(SQLITE_CORRUPT, QString()));
+        const std::optional<DbError> inATransaction = failureOf([] { Transaction transaction; });
+        ASSERT_TRUE(inATransaction) << "nothing more is written in that run";
+        EXPECT_FALSE(GlobalConnection().inTransaction());
+        EXPECT_EQ(bytesOf(dbPath()), damaged);
+    }
+    EXPECT_TRUE(scripted.boxes.isEmpty());
 
     expectRefusedAsDamaged(endAndStartAgain());
 }
@@ -149,6 +161,111 @@ TEST_F(DuringRunTest, DamageTheEngineMeetsStopsEveryWriteAndTheNextStartRefusesT
 
     expectRefusedAsDamaged(endAndStartAgain());
 }
+
+// A write torn by a disk that lost some pages: the date index still lists two cash-book rows that
+// the table no longer holds. Only reads through that index, and integrity_check, can tell.
+TEST_F(DuringRunTest, IndexDamageTheCashBookMeetsIsRefusedAtEveryLaterStartUntilTheFileIsReplaced)
+{
+    for (int i = 0; i < 6; ++i)
+        exec("INSERT INTO TBCaixa (Data, ano, mes, conta, Historico, valor, tipo, origem) VALUES ('2024-03-15', "
+             "'2024', 'MARÇO', 'ENERGIA', ?, '10,00', 'D', 'DINHEIRO')",
+             {QStringLiteral("CONTA %1").arg(i)});
+    const qint64 indexPage = scalar("SELECT rootpage FROM sqlite_master WHERE name = 'IxCaixaData'").toLongLong();
+    db().close();
+    const QByteArray sound = bytesOf(dbPath());
+    db().open(dbPath());
+    exec("DELETE FROM TBCaixa WHERE Historico IN ('CONTA 2', 'CONTA 3')");
+    db().close();
+    {
+        QFile books(dbPath());
+        ASSERT_TRUE(books.open(QIODevice::ReadWrite));
+        books.seek((indexPage - 1) * pageSize());
+        books.write(sound.mid((indexPage - 1) * pageSize(), pageSize()));
+    }
+    db().open(dbPath());
+    EXPECT_EQ(scalar("PRAGMA quick_check").toString(), "ok");
+    EXPECT_NE(scalar("PRAGMA integrity_check").toString(), "ok");
+    db().close();
+
+    const std::optional<DbError> load = failureOf([] { dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)); });
+    ASSERT_TRUE(load) << "the cash book's load met no damage";
+    EXPECT_EQ(load->number() & 0xFF, SQLITE_CORRUPT);
+    ASSERT_TRUE(scripted.boxes.isEmpty()) << "the start took the file";
+    const QByteArray damaged = endAndStartAgain();
+    expectRefusedAsDamaged(damaged);
+    scripted.boxes.clear();
+    scripted.exitCodes.clear();
+    ConnectDB();
+    expectRefusedAsDamaged(damaged);
+
+    // A backup restored over it is checked as any file changed since the program closed it.
+    scripted.boxes.clear();
+    writeBytes(dbPath() + ".copia", sound);
+    ASSERT_TRUE(QFile::remove(dbPath()));
+    ASSERT_TRUE(QFile::rename(dbPath() + ".copia", dbPath()));
+    ConnectDB();
+    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)).size(), 6);
+    FechaDB();
+    EXPECT_FALSE(QFile::exists(damageMarkPath(dbPath())));
+}
+
+// What stands at the name of a file the program writes beside the books when it writes it there:
+// a link to the books (a synchronising tool or a person left one), or a folder.
+struct AtTheName {
+    const char *name;
+    QString (*beside)(const QString &books);
+    bool damageMet; // the mark is written when damage is met; the record at the end of a normal run
+    bool folder;    // else a link to the books
+};
+
+class BesideTheBooksTest : public DuringRunTest, public ::testing::WithParamInterface<AtTheName> {};
+
+TEST_P(BesideTheBooksTest, WhatIsWrittenThereNeverReachesTheBooks)
+{
+    const AtTheName &at = GetParam();
+    const QString name = at.beside(dbPath());
+    if (at.damageMet) {
+        fillTheAccessLog();
+        damageTheLastPage();
+        recordClosedFile(dbPath());
+    }
+    if (at.folder)
+        ASSERT_TRUE(QDir().mkdir(name));
+    else
+        ASSERT_TRUE(QFile::link(dbPath(), name));
+    programWrites("IGREJA CENTRAL");
+    if (at.damageMet) {
+        ASSERT_TRUE(failureOf([] { GlobalConnection().query("SELECT * FROM TBAcessos"); }));
+    }
+    FechaDB();
+    const QByteArray books = bytesOf(dbPath());
+
+    closeBooksAtEnd();
+
+    EXPECT_EQ(bytesOf(dbPath()), books);
+    EXPECT_EQ(QFileInfo(name).isDir(), at.folder);
+    EXPECT_FALSE(QFileInfo(name).isSymLink());
+    EXPECT_EQ(isAsLastClosed(dbPath()), !at.folder && !at.damageMet);
+    // Nothing left under a name of its own.
+    QStringList expected = {QStringLiteral("BKP_Dados"), QFileInfo(dbPath()).fileName(), QFileInfo(name).fileName()};
+    QStringList found =
+        QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    if (at.damageMet && !at.folder) {
+        ConnectDB();
+        expectRefusedAsDamaged(books);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BesideTheBooksTest,
+                         ::testing::Values(AtTheName{"ALinkAtTheClosingRecord", closedRecordPath, false, false},
+                                           AtTheName{"AFolderAtTheClosingRecord", closedRecordPath, false, true},
+                                           AtTheName{"ALinkAtTheDamageMark", damageMarkPath, true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DuringRunTest, TwoProgramsAtOnceKeepEachOnesEntriesAndTheNextStartReadsTheFileOnce)
 {

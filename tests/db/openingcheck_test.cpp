@@ -209,6 +209,28 @@ TEST_F(OpeningCheckTest, BooksAStoppedProgramLeftHalfWrittenOpenAsBeforeThatWrit
     EXPECT_FALSE(QFile::exists(settlingCopyPath(dbPath()) + "-journal"));
 }
 
+// Another tool put the books in log mode and ended, its last change still in the log.
+TEST_F(OpeningCheckTest, BooksWrittenThroughALogOpenWithTheirLastChange)
+{
+    const QString writing = dbPath() + ".escrevendo";
+    ASSERT_TRUE(QFile::rename(dbPath(), writing));
+    {
+        Connection tool;
+        tool.open(writing);
+        tool.executeScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                           "INSERT INTO TBCongregação (congregacao) VALUES ('SEDE')");
+        ASSERT_TRUE(QFile::copy(writing, dbPath()));
+        ASSERT_TRUE(QFile::copy(writing + "-wal", dbPath() + "-wal"));
+    }
+
+    ConnectDB();
+
+    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(GlobalConnection().scalar("SELECT group_concat(congregacao) FROM TBCongregação").toString(), "SEDE");
+    FechaDB();
+}
+
 TEST_F(OpeningCheckTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLeftAsItWas)
 {
     db().close();
