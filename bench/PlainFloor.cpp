@@ -321,3 +321,8 @@ PlainReads &operator+=(PlainReads &reads, const PlainReads &more)
     reads.insert(reads.end(), more.begin(), more.end());
     return reads;
 }
+
+double timedPlainWrite(const QString &path, const PlainRead &statement)
+{
+    return timedPlainReads(path, {statement});
+}

@@ -41,6 +41,10 @@ qint64 plainReads(const QString &path, const PlainReads &reads, const PlainWrite
 // The milliseconds plainReads takes.
 double timedPlainReads(const QString &path, const PlainReads &reads, const PlainWrite *write = nullptr);
 
+// The milliseconds of one statement that writes (an entry appended), run as a read is run and
+// committed on its own.
+double timedPlainWrite(const QString &path, const PlainRead &statement);
+
 // The write of the rows `table` holds now, in their order, each filling the columns it holds a value
 // in (Null left out, as a report's row leaves a column out; the row key left to the table), committed
 // as `program`, a connection of the program's, commits.
