@@ -1,9 +1,11 @@
 #include "BenchFloor.h"
 
 #include "common/Calendar.h"
+#include "common/ScriptedPlatform.h"
 #include "db/Connection.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -29,6 +31,13 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+bool messagesWereShown(const ScriptedPlatform &scripted)
+{
+    for (const auto &box : scripted.boxes)
+        std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+    return !scripted.boxes.isEmpty();
 }
 
 BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns)

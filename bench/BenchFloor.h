@@ -12,6 +12,7 @@
 #include <vector>
 
 class Connection;
+class ScriptedPlatform;
 
 double msSince(const QElapsedTimer &timer);
 
@@ -19,6 +20,9 @@ double msSince(const QElapsedTimer &timer);
 // warnings that platform prints at every window shown and start: the timings are the output.
 void runOffscreenQuietly();
 double median(std::vector<double> values);
+// True when the runs showed a message box, each one's text printed: their figures are then not of the
+// steps they time.
+bool messagesWereShown(const ScriptedPlatform &scripted);
 
 // The command line of every benchmark: sizes (years or rows) as plain numbers, "--runs N", and
 // "--cache DIR" to keep the synthetic churches written there for later runs (a folder under /tmp), and

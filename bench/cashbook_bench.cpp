@@ -211,11 +211,8 @@ int main(int argc, char **argv)
             return 1;
         all << f;
     }
-    if (!scripted.boxes.isEmpty()) {
-        for (const auto &box : scripted.boxes)
-            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+    if (messagesWereShown(scripted))
         return 1;
-    }
 
     std::printf("Cash book load path, median of %d interleaved runs (ms), each step beside its plain floor (the same "
                 "reads through the plain SQLite C API, amounts parsed in C); strict = the balances by one query over "

@@ -134,11 +134,8 @@ int main(int argc, char **argv)
         }
         all.push_back(f);
     }
-    if (!scripted.boxes.isEmpty()) {
-        for (const auto &box : scripted.boxes)
-            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+    if (messagesWereShown(scripted))
         return 1;
-    }
 
     std::printf("Cash-book entry, median of %d runs (ms); floor = the same insert through the plain SQLite C API; "
                 "after = the entry right after another program's write, checked first; check = that check alone\n",

@@ -219,11 +219,8 @@ int main(int argc, char **argv)
             return 1;
         all << f;
     }
-    if (!scripted.boxes.isEmpty()) {
-        for (const auto &box : scripted.boxes)
-            std::fprintf(stderr, "message shown: %s\n", qPrintable(box.request.text));
+    if (messagesWereShown(scripted))
         return 1;
-    }
 
     std::printf("Lists, median of %d runs (ms); floor = the same query's rows read through the plain SQLite C API, "
                 "amounts parsed in C, every column copied out\n",
