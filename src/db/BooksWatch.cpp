@@ -27,6 +27,8 @@ bool BooksWatch::writeBegins()
 {
     if (path_.isEmpty())
         return true;
+    if (damaged_)
+        return false;
     const QByteArray found = fileStatusOf(path_);
     if (found == leftBy_)
         return true;
