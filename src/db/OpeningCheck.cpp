@@ -242,13 +242,15 @@ Look lookAtLoggedCopy(const QString &path, bool whole, int &order)
 }
 
 // What the file shows to a handle that cannot write it: the header, the schema and the program's
-// tables, and the whole file when `whole`. `order` receives the text order the books record.
-Look lookAt(const QString &path, bool whole, int &order)
+// tables, and the whole file when `whole`. `order` receives the text order the books record. Books
+// as the program last closed them are known to be the books, and read in place even through a log:
+// a copy at every start would grow with them.
+Look lookAt(const QString &path, bool whole, int &order, bool asLastClosed = false)
 {
     const QByteArray header = headerOf(path);
     if (!startsAsSQLite(header))
         return Look::NotBooks;
-    if (isWrittenThroughALog(header))
+    if (isWrittenThroughALog(header) && !asLastClosed)
         return lookAtLoggedCopy(path, whole, order);
     return lookThrough(path, whole, order);
 }
@@ -307,7 +309,8 @@ CheckedFile checkAtOpening(const QString &path)
     if (isMarkedDamaged(path))
         return {FileState::Damaged, {}};
     int order = 0;
-    Look look = lookAt(path, !isAsLastClosed(path), order);
+    const bool asLastClosed = isAsLastClosed(path);
+    Look look = lookAt(path, !asLastClosed, order, asLastClosed);
     const bool halfWritten = look == Look::HalfWritten;
     if (halfWritten)
         look = lookAtSettledCopy(path, order);
@@ -343,10 +346,8 @@ bool failsCheckWhileOpen(const QString &path)
 {
     // Only through SQLite, which keeps the locks of the program's connection when this handle closes.
     try {
-        Handle h(path, SQLITE_OPEN_READONLY);
-        Look look = lookAtSchema(h);
-        if (look == Look::Books)
-            look = lookAtEveryPage(h);
+        int order = 0;
+        const Look look = lookThrough(path, true, order);
         return look == Look::NotBooks || look == Look::Damaged;
     } catch (const DbError &) {
         // Not known to be damaged (locked too long, say): the write goes on and meets what it meets.
