@@ -9,7 +9,7 @@ void BooksWatch::watch(const QString &path)
 {
     forget();
     path_ = path;
-    leftBy_ = fileStatusOf(path);
+    leftBy_ = statusWithLogOf(path);
 }
 
 void BooksWatch::forget()
@@ -19,7 +19,17 @@ void BooksWatch::forget()
 
 bool BooksWatch::leftAsFound() const
 {
-    return !path_.isEmpty() && !changedByAnother_ && !damaged_ && fileStatusOf(path_) == leftBy_;
+    return !path_.isEmpty() && !changedByAnother_ && !damaged_ && statusWithLogOf(path_) == leftBy_;
+}
+
+QByteArray BooksWatch::noteAnotherProgramsChange()
+{
+    QByteArray found = statusWithLogOf(path_);
+    if (found != leftBy_) {
+        changedByAnother_ = true;
+        checkOwed_ = true;
+    }
+    return found;
 }
 
 // Within a transaction no other program's write can come in between: its lock is held from here on.
@@ -29,15 +39,13 @@ bool BooksWatch::writeBegins()
         return true;
     if (damaged_)
         return false;
-    const QByteArray found = fileStatusOf(path_);
-    if (found == leftBy_)
-        return true;
-    changedByAnother_ = true;
+    const QByteArray found = noteAnotherProgramsChange();
     // What another program left may be damaged where no read of the program's has yet been.
-    if (failsCheckWhileOpen(path_)) {
+    if (checkOwed_ && failsCheckWhileOpen(path_)) {
         damageMet();
         return false;
     }
+    checkOwed_ = false;
     leftBy_ = found;
     return true;
 }
@@ -46,10 +54,18 @@ void BooksWatch::writeEnded()
 {
     if (path_.isEmpty())
         return;
-    const QByteArray before = std::exchange(leftBy_, fileStatusOf(path_));
-    // Undoing a write cut short by the damage puts pages back: the mark names the file as left.
+    const QByteArray before = std::exchange(leftBy_, statusWithLogOf(path_));
+    // Undoing a write cut short by the damage, or the close moving the log in, changes the file: the
+    // mark names it as left.
     if (damaged_ && leftBy_ != before)
         markDamaged(path_);
+}
+
+// What the close moves into the file may hold another program's writes: they are told apart first.
+void BooksWatch::closeBegins()
+{
+    if (!path_.isEmpty())
+        noteAnotherProgramsChange();
 }
 
 // The record of the last close may still describe the file: a start after a run stopped now must

@@ -3,7 +3,9 @@
 // changed it, and whether the engine met damage in it. Only books the run leaves as it found them
 // but for its own writes, with no damage met, may be recorded as closed; once damage is met, the
 // program writes nothing more into them and marks them damaged for later starts. A write that
-// follows another program's change checks the file first, as the start does.
+// follows another program's change checks the file first, as the start does. Books written through a
+// write-ahead log are watched with their log, and the program's close, which moves the log into the
+// file, is one of its writes.
 #include "db/Connection.h"
 
 #include <QByteArray>
@@ -22,12 +24,17 @@ public:
 
     bool writeBegins() override;
     void writeEnded() override;
+    void closeBegins() override;
     void damageMet() override;
     bool refusesWrites() const override { return damaged_; }
 
 private:
+    // Marks a change since the program last left the file as another program's; the file as found.
+    QByteArray noteAnotherProgramsChange();
+
     QString path_;
     QByteArray leftBy_; // the file as the program's last write, or its last check, left it
     bool changedByAnother_ = false;
+    bool checkOwed_ = false; // another program's change not yet checked
     bool damaged_ = false;
 };

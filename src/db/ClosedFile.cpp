@@ -1,10 +1,12 @@
 #include "db/ClosedFile.h"
 #include "db/BesideFiles.h"
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 #include <sys/stat.h>
@@ -51,6 +53,25 @@ QByteArray fileStatusOf(const QString &path)
     return QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino)) + ' '
         + QByteArray::number(qint64(status.st_size)) + ' ' + nanoseconds(status.st_mtim) + ' '
         + nanoseconds(status.st_ctim);
+}
+
+bool isFileStatus(const QByteArray &text)
+{
+    const QByteArrayList fields = text.split(' ');
+    return fields.size() == 5 && std::all_of(fields.begin(), fields.end(), [](const QByteArray &field) {
+               const QByteArrayList parts = field.split('.');
+               return parts.size() <= 2 && std::all_of(parts.begin(), parts.end(), [](const QByteArray &part) {
+                          return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+                      });
+           });
+}
+
+QByteArray statusWithLogOf(const QString &path)
+{
+    // The first reader of books in that mode makes an empty log, which holds no write.
+    const QString log = path + QStringLiteral("-wal");
+    const QByteArray status = fileStatusOf(path);
+    return QFileInfo(log).size() > 0 ? status + " | " + fileStatusOf(log) : status;
 }
 
 QString closedRecordPath(const QString &path)

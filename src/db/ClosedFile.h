@@ -22,3 +22,10 @@ QString closedRecordPath(const QString &path);
 // lost: its device and inode, its size, its modification and status-change times to the
 // nanosecond; empty when there is no such file. Any write to the file changes it.
 QByteArray fileStatusOf(const QString &path);
+// Whether `text` has the form fileStatusOf gives.
+bool isFileStatus(const QByteArray &text);
+
+// The file's status with its write-ahead log's, when it has one that holds anything: in that mode a
+// write goes into the log and reaches the file only at a checkpoint. Any write to the books, by any
+// program in either mode, changes it.
+QByteArray statusWithLogOf(const QString &path);

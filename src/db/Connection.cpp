@@ -155,10 +155,12 @@ void Connection::close()
     const bool writing = !sqlite3_get_autocommit(db_);
     if (writing)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Inside a transaction the watch has looked at the file already, with the lock held since.
+    else if (watch_)
+        watch_->closeBegins();
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    if (writing)
-        writeEnded();
+    writeEnded();
 }
 
 void Connection::fail(int code) const

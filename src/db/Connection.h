@@ -18,7 +18,10 @@ public:
     // Before the write (within a transaction, once its lock is taken); false when the file was found
     // damaged, so that the write must not go on.
     virtual bool writeBegins() = 0;
-    virtual void writeEnded() = 0; // committed or rolled back
+    virtual void writeEnded() = 0; // committed or rolled back, or the connection closed
+    // Before the connection closes, outside a transaction: the close may move what a write-ahead log
+    // holds into the file, a write of the program's own; writeEnded follows it.
+    virtual void closeBegins() = 0;
     virtual void damageMet() = 0;
     virtual bool refusesWrites() const = 0;
 };

@@ -2,14 +2,22 @@
 #include <QString>
 
 // Once the engine has reported the books damaged in a run, that is kept in a small hidden file beside
-// them, naming the file as it then stood: later starts refuse that file without a look, since a
-// check of the whole file can miss what the engine met (an index that lists rows its table lost
-// passes SQLite's quick check).
+// them, naming the file as it then stood and its bytes: later starts refuse that file for as long as
+// it holds the same bytes, since a check of the whole file can miss what the engine met (an index
+// that lists rows its table lost passes SQLite's quick check).
 
 // Marks the file, as it stands now, damaged.
 void markDamaged(const QString &path);
-// True while the file is the one marked. A mark of a file since changed or replaced (a backup
-// restored over it, the file repaired) is dropped.
-bool isMarkedDamaged(const QString &path);
+
+enum class DamageMark {
+    None,       // no mark, or one of a file since replaced or repaired, which is dropped
+    Marked,     // the file holds the bytes the mark names
+    Unreadable, // something at the mark's name that cannot be read as a mark
+};
+// What the mark beside the file says of it. The file is read only when its details differ from the
+// mark's (touched, its permissions changed, copied out and back): with the same bytes the mark is
+// brought up to the new details.
+DamageMark damageMarkOf(const QString &path);
+
 // Where the mark is kept.
 QString damageMarkPath(const QString &path);

@@ -2,6 +2,7 @@
 #include "db/AppPaths.h"
 #include "db/BooksWatch.h"
 #include "db/ClosedFile.h"
+#include "db/DamageMark.h"
 #include "db/DatabaseFiles.h"
 #include "db/OpeningCheck.h"
 #include "common/AppError.h"
@@ -39,35 +40,57 @@ void connectionFailed()
                 MsgIcon::Exclamation);
 }
 
+// The file is left as it was and the program ends, having said why and what to do.
+void endWithoutWriting(const QString &message)
+{
+    GlobalConnection().close();
+    showMessage(message, MsgIcon::Critical);
+    platform().exitProgram(1);
+}
+
+QString supportLines()
+{
+    return CrLf + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
+        + QString::fromUtf8(BuildSettings::VendorSupportEmail);
+}
+
 // The program ends without writing to the file, so that what is left of the books can still be saved.
 void refuseDamagedFile(const QString &path)
 {
-    GlobalConnection().close();
-    showMessage(QStringLiteral("O banco de dados está danificado e não foi alterado:") + CrLf
-                    + QDir::toNativeSeparators(path) + CrLf
-                    + QStringLiteral("O sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:")
-                    + CrLf + QDir::toNativeSeparators(AppPaths::backupFolder()) + CrLf
-                    + QStringLiteral("Para maiores informações contate o nosso suporte:") + CrLf
-                    + QString::fromUtf8(BuildSettings::VendorSupportEmail),
-                MsgIcon::Critical);
-    platform().exitProgram(1);
+    endWithoutWriting(QStringLiteral("O banco de dados está danificado e não foi alterado:") + CrLf
+                      + QDir::toNativeSeparators(path) + CrLf
+                      + QStringLiteral("O sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:")
+                      + CrLf + QDir::toNativeSeparators(AppPaths::backupFolder()) + supportLines());
+}
+
+// A mark that cannot be read may say the books are damaged: they are refused as if it did.
+void refuseUnreadableDamageMark(const QString &path)
+{
+    endWithoutWriting(
+        QStringLiteral("Não foi possível ler a marca de dano ao lado do banco de dados:") + CrLf
+        + QDir::toNativeSeparators(damageMarkPath(path)) + CrLf
+        + QStringLiteral("Essa marca é deixada quando o sistema encontra o banco de dados danificado; por isso o banco "
+                         "de dados não foi aberto nem alterado.")
+        + CrLf
+        + QStringLiteral("O sistema será encerrado. Dê a este usuário permissão de leitura da marca (ela pode ter sido "
+                         "criada por outro usuário do computador) e abra o sistema novamente; se o banco de dados já "
+                         "foi substituído por uma cópia de segurança, apague a marca.")
+        + supportLines());
 }
 
 // The indexes on names cannot be rebuilt in the running order while two user names are one in it;
 // the file stays as it was, and the treasurer is told which names and what to do.
 void refuseSameUserNames(const QString &path, const QStringList &names)
 {
-    GlobalConnection().close();
-    showMessage(QStringLiteral("Os usuários \"%1\" e \"%2\" passaram a ter o mesmo nome com a atualização do sistema "
-                               "(a comparação de textos mudou), e o banco de dados não pôde ser preparado para ela.")
-                        .arg(names.value(0), names.value(1))
-                    + CrLf + QStringLiteral("O banco de dados não foi alterado:") + CrLf + QDir::toNativeSeparators(path)
-                    + CrLf
-                    + QStringLiteral("O sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
-                                     "outro nome; contate o nosso suporte:")
-                    + CrLf + QString::fromUtf8(BuildSettings::VendorSupportEmail),
-                MsgIcon::Critical);
-    platform().exitProgram(1);
+    endWithoutWriting(QStringLiteral("Os usuários \"%1\" e \"%2\" passaram a ter o mesmo nome com a atualização do "
+                                     "sistema (a comparação de textos mudou), e o banco de dados não pôde ser preparado "
+                                     "para ela.")
+                          .arg(names.value(0), names.value(1))
+                      + CrLf + QStringLiteral("O banco de dados não foi alterado:") + CrLf
+                      + QDir::toNativeSeparators(path) + CrLf
+                      + QStringLiteral("O sistema será encerrado. Para continuar, um dos dois usuários precisa receber "
+                                       "outro nome; contate o nosso suporte:")
+                      + CrLf + QString::fromUtf8(BuildSettings::VendorSupportEmail));
 }
 
 // Asks the user for a copy of the missing database until a good one is picked or none is.
@@ -133,6 +156,7 @@ void ConnectDB()
             case FileState::NotBooks: return connectionFailed();
             case FileState::Damaged: return refuseDamagedFile(path);
             case FileState::SameUserNames: return refuseSameUserNames(path, checked.sameUserNames);
+            case FileState::UnreadableDamageMark: return refuseUnreadableDamageMark(path);
             case FileState::Sound: break;
             }
             booksWatch.watch(path);

@@ -306,8 +306,11 @@ QString settlingCopyPath(const QString &path)
 
 CheckedFile checkAtOpening(const QString &path)
 {
-    if (isMarkedDamaged(path))
-        return {FileState::Damaged, {}};
+    switch (damageMarkOf(path)) {
+    case DamageMark::Marked: return {FileState::Damaged, {}};
+    case DamageMark::Unreadable: return {FileState::UnreadableDamageMark, {}};
+    case DamageMark::None: break;
+    }
     int order = 0;
     const bool asLastClosed = isAsLastClosed(path);
     Look look = lookAt(path, !asLastClosed, order, asLastClosed);

@@ -9,6 +9,7 @@ enum class FileState {
     NotBooks,      // not an SQLite file holding the program's tables
     Damaged,       // the books, but a check of the file fails
     SameUserNames, // the books, but two user names are one under the running text order
+    UnreadableDamageMark, // something stands at the name of the damage mark that cannot be read as one
 };
 
 struct CheckedFile {
@@ -17,13 +18,13 @@ struct CheckedFile {
 };
 
 // The first opening of a database file in a run. Nothing is written to a file before it is known to
-// be the program's books, sound: a file an earlier run met damaged is refused while it is that file;
-// the header, the schema and the program's tables are read at every opening, the whole file
-// (PRAGMA quick_check) only when it is not as the program last closed it. A
-// file a stopped program left half-written is checked in a copy where its journal is played first.
-// A sound file whose indexes were built under another text order has those indexes rebuilt and the
-// running order recorded, in one transaction, before anything reads through them. Raises DbError
-// when the file cannot be read, or rebuilt when it must be.
+// be the program's books, sound: a file an earlier run met damaged is refused while it holds the same
+// bytes, and so is any file whose damage mark cannot be read; the header, the schema and the
+// program's tables are read at every opening, the whole file (PRAGMA quick_check) only when it is not
+// as the program last closed it. A file a stopped program left half-written is checked in a copy
+// where its journal is played first. A sound file whose indexes were built under another text order
+// has those indexes rebuilt and the running order recorded, in one transaction, before anything reads
+// through them. Raises DbError when the file cannot be read, or rebuilt when it must be.
 CheckedFile checkAtOpening(const QString &path);
 
 // The check of the opening, made while the program's connection holds the file open (after another

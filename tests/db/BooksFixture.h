@@ -1,6 +1,7 @@
 #pragma once
 // The books as tests damage them, and the box that refuses damaged books.
 #include "db/AppPaths.h"
+#include "db/DamageMark.h"
 #include "support/FileFixtures.h"
 #include "support/TestDatabase.h"
 
@@ -17,6 +18,17 @@ protected:
             + QStringLiteral("\r\nO sistema será encerrado. Substitua-o por uma cópia de segurança; a pasta de cópias é:\r\n")
             + QDir::toNativeSeparators(AppPaths::backupFolder())
             + QStringLiteral("\r\nPara maiores informações contate o nosso suporte:\r\n")
+            + QString::fromUtf8(BuildSettings::VendorSupportEmail);
+    }
+    QString unreadableMarkMessage() const
+    {
+        return QStringLiteral("Não foi possível ler a marca de dano ao lado do banco de dados:\r\n")
+            + QDir::toNativeSeparators(damageMarkPath(dbPath()))
+            + QStringLiteral("\r\nEssa marca é deixada quando o sistema encontra o banco de dados danificado; por isso o "
+                             "banco de dados não foi aberto nem alterado.\r\nO sistema será encerrado. Dê a este usuário "
+                             "permissão de leitura da marca (ela pode ter sido criada por outro usuário do computador) e "
+                             "abra o sistema novamente; se o banco de dados já foi substituído por uma cópia de segurança, "
+                             "apague a marca.\r\nPara maiores informações contate o nosso suporte:\r\n")
             + QString::fromUtf8(BuildSettings::VendorSupportEmail);
     }
     // Access-log rows that fill pages of their own past the delivered tables'.

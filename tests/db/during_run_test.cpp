@@ -10,12 +10,17 @@
 #include "db/Module1.h"
 #include "db/OpeningCheck.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <functional>
 #include <optional>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,9 +167,55 @@ TEST_F(DuringRunTest, DamageTheEngineMeetsStopsEveryWriteAndTheNextStartRefusesT
     expectRefusedAsDamaged(endAndStartAgain());
 }
 
+// What is done to the books once the run that met their damage has ended: a touch, a change of
+// permissions, the same bytes copied out and back (a new inode) or a sound copy put in their place.
+struct AfterTheDamage {
+    const char *name;
+    void (*change)(const QString &books, const QByteArray &sound);
+    bool taken; // else refused, as the same bytes
+};
+
+void touch(const QString &books, const QByteArray &)
+{
+    waitPastTimesOf(books);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(books).constData(), nullptr, 0), 0);
+}
+
+void changePermissions(const QString &books, const QByteArray &)
+{
+    waitPastTimesOf(books);
+    ASSERT_TRUE(QFile::setPermissions(books, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+}
+
+void putInPlace(const QString &books, const QByteArray &bytes, const QDateTime &modified)
+{
+    const QString copy = books + ".copia";
+    writeBytes(copy, bytes);
+    if (modified.isValid()) {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::remove(books));
+    ASSERT_TRUE(QFile::rename(copy, books));
+}
+
+// As `cp -p` out and back: the bytes and the modification time kept.
+void copyOutAndBack(const QString &books, const QByteArray &)
+{
+    putInPlace(books, bytesOf(books), QFileInfo(books).fileTime(QFileDevice::FileModificationTime));
+}
+
+void putASoundCopyInPlace(const QString &books, const QByteArray &sound)
+{
+    putInPlace(books, sound, QDateTime());
+}
+
+class IndexDamageTest : public DuringRunTest, public ::testing::WithParamInterface<AfterTheDamage> {};
+
 // A write torn by a disk that lost some pages: the date index still lists two cash-book rows that
 // the table no longer holds. Only reads through that index, and integrity_check, can tell.
-TEST_F(DuringRunTest, IndexDamageTheCashBookMeetsIsRefusedAtEveryLaterStartUntilTheFileIsReplaced)
+TEST_P(IndexDamageTest, TheCashBookMeetsItAndLaterStartsRefuseTheFileWhileItHoldsTheSameBytes)
 {
     for (int i = 0; i < 6; ++i)
         exec("INSERT INTO TBCaixa (Data, ano, mes, conta, Historico, valor, tipo, origem) VALUES ('2024-03-15', "
@@ -193,23 +244,33 @@ TEST_F(DuringRunTest, IndexDamageTheCashBookMeetsIsRefusedAtEveryLaterStartUntil
     ASSERT_TRUE(scripted.boxes.isEmpty()) << "the start took the file";
     const QByteArray damaged = endAndStartAgain();
     expectRefusedAsDamaged(damaged);
+
+    GetParam().change(dbPath(), sound);
+    scripted.boxes.clear();
+    scripted.exitCodes.clear();
+    ConnectDB();
+    if (GetParam().taken) {
+        EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+        ASSERT_TRUE(GlobalConnection().isOpen());
+        EXPECT_EQ(dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)).size(), 6);
+        FechaDB();
+        EXPECT_FALSE(QFile::exists(damageMarkPath(dbPath())));
+        return;
+    }
+    expectRefusedAsDamaged(damaged);
+    // The mark now names the file as it stands, and the next start refuses it as well.
     scripted.boxes.clear();
     scripted.exitCodes.clear();
     ConnectDB();
     expectRefusedAsDamaged(damaged);
-
-    // A backup restored over it is checked as any file changed since the program closed it.
-    scripted.boxes.clear();
-    writeBytes(dbPath() + ".copia", sound);
-    ASSERT_TRUE(QFile::remove(dbPath()));
-    ASSERT_TRUE(QFile::rename(dbPath() + ".copia", dbPath()));
-    ConnectDB();
-    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
-    ASSERT_TRUE(GlobalConnection().isOpen());
-    EXPECT_EQ(dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)).size(), 6);
-    FechaDB();
-    EXPECT_FALSE(QFile::exists(damageMarkPath(dbPath())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, IndexDamageTest,
+                         ::testing::Values(AfterTheDamage{"OnlyTouched", touch, false},
+                                           AfterTheDamage{"OnlyItsPermissionsChanged", changePermissions, false},
+                                           AfterTheDamage{"TheSameBytesCopiedOutAndBack", copyOutAndBack, false},
+                                           AfterTheDamage{"ASoundCopyPutInPlace", putASoundCopyInPlace, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // What stands at the name of a file the program writes beside the books when it writes it there:
 // a link to the books (a synchronising tool or a person left one), or a folder.
@@ -267,15 +328,103 @@ INSTANTIATE_TEST_SUITE_P(Names, BesideTheBooksTest,
                                            AtTheName{"ALinkAtTheDamageMark", damageMarkPath, true, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(DuringRunTest, TwoProgramsAtOnceKeepEachOnesEntriesAndTheNextStartReadsTheFileOnce)
+// Runs a step as a user who cannot read the files of the user running the tests: as root, which
+// reads every file, by another user id; otherwise as the user, once the file is made unreadable.
+class AsAnotherUser {
+public:
+    AsAnotherUser(const QString &unreadable, const QString &folder) : folder_(folder)
+    {
+        EXPECT_TRUE(QFile::setPermissions(unreadable, {}));
+        if (::geteuid() != 0)
+            return;
+        // The folder open to that user, as a home folder is.
+        EXPECT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0755), 0);
+        EXPECT_EQ(::seteuid(Nobody), 0);
+    }
+    ~AsAnotherUser()
+    {
+        if (::getuid() != 0)
+            return;
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0700), 0);
+    }
+    AsAnotherUser(const AsAnotherUser &) = delete;
+    AsAnotherUser &operator=(const AsAnotherUser &) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    QString folder_;
+};
+
+// What stands at the damage mark's name at the start: a mark another user left (files beside the
+// books are only for their owner), or a folder.
+struct AtTheMarksName {
+    const char *name;
+    bool folder; // else a mark that cannot be read
+};
+
+class AtTheMarksNameTest : public DuringRunTest, public ::testing::WithParamInterface<AtTheMarksName> {};
+
+TEST_P(AtTheMarksNameTest, AMarkThatCannotBeReadRefusesTheFileAndAFolderMarksNothing)
 {
+    const QString mark = damageMarkPath(dbPath());
+    if (GetParam().folder)
+        ASSERT_TRUE(QDir().mkdir(mark));
+    else
+        markDamaged(dbPath());
+    db().close();
+    const QByteArray books = bytesOf(dbPath());
+    {
+        std::optional<AsAnotherUser> another;
+        if (!GetParam().folder)
+            another.emplace(mark, folder.path());
+        ConnectDB();
+    }
+
+    if (GetParam().folder) {
+        EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+        EXPECT_TRUE(GlobalConnection().isOpen());
+        FechaDB();
+        EXPECT_TRUE(QFileInfo(mark).isDir());
+        return;
+    }
+    ASSERT_EQ(scripted.boxes.size(), 1) << scripted.boxTexts().join(" | ").toStdString();
+    EXPECT_EQ(scripted.boxes[0].request.text, unreadableMarkMessage());
+    EXPECT_EQ(scripted.boxes[0].request.icon, MsgIcon::Critical);
+    EXPECT_EQ(scripted.exitCodes, QList<int>{1});
+    EXPECT_FALSE(GlobalConnection().isOpen());
+    EXPECT_EQ(bytesOf(dbPath()), books);
+    EXPECT_TRUE(QFile::exists(mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AtTheMarksNameTest,
+                         ::testing::Values(AtTheMarksName{"AMarkThatCannotBeRead", false},
+                                           AtTheMarksName{"AFolder", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The books in the journal mode another tool may have left them in; the program keeps it.
+struct JournalMode {
+    const char *name;
+    const char *pragma;
+    char headerVersion; // bytes 18 and 19 of the file's header
+};
+
+class TwoProgramsAtOnceTest : public DuringRunTest, public ::testing::WithParamInterface<JournalMode> {};
+
+TEST_P(TwoProgramsAtOnceTest, EachOnesEntriesAreKeptTheNextStartReadsTheFileOnceAndARunAloneIsRecorded)
+{
+    exec(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(GetParam().pragma)));
+    db().close();
     programWrites("IGREJA CENTRAL");
     waitPastTimesOf(dbPath());
+    // With the program's connection open, the other's write stays in a log until the program's close.
+    ConnectDB();
     {
         Connection other;
         other.open(dbPath());
         other.execute("INSERT INTO TBIgreja (igreja) VALUES ('IGREJA DO OUTRO PROGRAMA')");
     }
+    FechaDB();
     programWrites("IGREJA DO BAIRRO");
     closeBooksAtEnd();
     EXPECT_FALSE(isAsLastClosed(dbPath()));
@@ -292,7 +441,22 @@ TEST_F(DuringRunTest, TwoProgramsAtOnceKeepEachOnesEntriesAndTheNextStartReadsTh
     programWrites("IGREJA NOVA");
     closeBooksAtEnd();
     EXPECT_TRUE(isAsLastClosed(dbPath()));
+    EXPECT_EQ(bytesOf(dbPath()).mid(18, 2), QByteArray(2, GetParam().headerVersion));
+
+    // The next start reads them in place: with no temporary folder to copy them into, it still opens them.
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dbPath()));
+    ConnectDB();
+    qputenv("TMPDIR", temporaryFolder);
+    EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
+    ASSERT_TRUE(GlobalConnection().isOpen());
+    EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBIgreja WHERE igreja = 'IGREJA NOVA'").toInt(), 1);
+    FechaDB();
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TwoProgramsAtOnceTest,
+                         ::testing::Values(JournalMode{"Rollback", "DELETE", 1}, JournalMode{"WriteAheadLog", "WAL", 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DuringRunTest, BooksBehindALinkAreSettledAndRecordedWhereTheyAre)
 {
