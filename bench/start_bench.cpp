@@ -4,7 +4,8 @@
 // ends the program. For each database: the medians from main's first step and from the launch of the
 // process, and the medians of their ratios to the fresh database's start in the same run. The
 // largest church is also started with its books changed since the program closed them (their record
-// removed), which reads the whole file, as after a crash or another program's write. With --cold the
+// removed), which reads the whole file, as after a crash or another program's write, and as another
+// tool may leave it, written through a write-ahead log. With --cold the
 // database's pages are dropped from the system's cache before every start, as after a reboot (the
 // program's own files stay cached).
 //
@@ -20,6 +21,7 @@
 #include "common/ScriptedPlatform.h"
 #include "db/AppPaths.h"
 #include "db/ClosedFile.h"
+#include "db/Connection.h"
 #include "db/MAlterarBD.h"
 #include "db/Module1.h"
 
@@ -126,6 +128,18 @@ bool prepareChurch(Books &books, int years, const QString &cache)
     AppPaths::setProgramFolder(QString());
     return opened;
 }
+
+// The same books as another tool may leave them: in write-ahead-log mode, which the program keeps.
+bool prepareInLogMode(const Books &from, Books &books)
+{
+    QDir(books.folder->path()).mkpath(QString::fromLatin1(AppPaths::BackupFolderName));
+    if (!QFile::copy(from.database(), books.database()))
+        return false;
+    Connection tool;
+    tool.open(books.database());
+    tool.executeScript(QStringLiteral("PRAGMA journal_mode = WAL"));
+    return true;
+}
 }
 
 int main(int argc, char **argv)
@@ -149,6 +163,11 @@ int main(int argc, char **argv)
             return 1;
         all.push_back(std::move(books));
     }
+    const size_t largest = all.size() - 1;
+    Books logged(all[largest].name + QStringLiteral(", log mode"));
+    if (!prepareInLogMode(all[largest], logged))
+        return 1;
+    all.push_back(std::move(logged));
     // A first start of each: the fresh folder gets its database, and each ends as a session ends.
     for (Books &books : all) {
         if (!timeStart(books.folder->path(), false))
@@ -158,8 +177,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    Books changed(all.back().name + QStringLiteral(", changed"));
-    changed.folder = all.back().folder;
+    Books changed(all[largest].name + QStringLiteral(", changed"));
+    changed.folder = all[largest].folder;
     changed.changedSinceClosed = true;
     all.push_back(std::move(changed));
 
