@@ -424,6 +424,9 @@ TEST_P(TwoProgramsAtOnceTest, EachOnesEntriesAreKeptTheNextStartReadsTheFileOnce
         other.open(dbPath());
         other.execute("INSERT INTO TBIgreja (igreja) VALUES ('IGREJA DO OUTRO PROGRAMA')");
     }
+    if (GetParam().headerVersion == 2) {
+        ASSERT_GT(QFileInfo(dbPath() + "-wal").size(), 0) << "the other's write is not in the log";
+    }
     FechaDB();
     programWrites("IGREJA DO BAIRRO");
     closeBooksAtEnd();
@@ -444,10 +447,14 @@ TEST_P(TwoProgramsAtOnceTest, EachOnesEntriesAreKeptTheNextStartReadsTheFileOnce
     EXPECT_EQ(bytesOf(dbPath()).mid(18, 2), QByteArray(2, GetParam().headerVersion));
 
     // The next start reads them in place: with no temporary folder to copy them into, it still opens them.
-    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    const std::optional<QByteArray> temporaryFolder =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
     qputenv("TMPDIR", QFile::encodeName(dbPath()));
     ConnectDB();
-    qputenv("TMPDIR", temporaryFolder);
+    if (temporaryFolder)
+        qputenv("TMPDIR", *temporaryFolder);
+    else
+        qunsetenv("TMPDIR");
     EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
     ASSERT_TRUE(GlobalConnection().isOpen());
     EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBIgreja WHERE igreja = 'IGREJA NOVA'").toInt(), 1);
