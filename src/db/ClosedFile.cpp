@@ -1,12 +1,11 @@
 #include "db/ClosedFile.h"
 #include "db/BesideFiles.h"
 
-#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
-#include <algorithm>
 #include <optional>
 
 #include <sys/stat.h>
@@ -57,13 +56,10 @@ QByteArray fileStatusOf(const QString &path)
 
 bool isFileStatus(const QByteArray &text)
 {
-    const QByteArrayList fields = text.split(' ');
-    return fields.size() == 5 && std::all_of(fields.begin(), fields.end(), [](const QByteArray &field) {
-               const QByteArrayList parts = field.split('.');
-               return parts.size() <= 2 && std::all_of(parts.begin(), parts.end(), [](const QByteArray &part) {
-                          return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-                      });
-           });
+    // Device, inode, size, and the two times as seconds (before 1970 below zero) and nanoseconds.
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9]+ [0-9]+ [0-9]+ -?[0-9]+\\.[0-9]+ -?[0-9]+\\.[0-9]+$"));
+    return form.match(QString::fromLatin1(text)).hasMatch();
 }
 
 QByteArray statusWithLogOf(const QString &path)

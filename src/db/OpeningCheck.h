@@ -6,10 +6,10 @@ class Connection;
 
 enum class FileState {
     Sound,
-    NotBooks,      // not an SQLite file holding the program's tables
-    Damaged,       // the books, but a check of the file fails
-    SameUserNames, // the books, but two user names are one under the running text order
-    UnreadableDamageMark, // something stands at the name of the damage mark that cannot be read as one
+    NotBooks,             // not an SQLite file holding the program's tables
+    Damaged,              // the books, but a check of the file fails, or they are marked damaged
+    SameUserNames,        // the books, but two user names are one under the running text order
+    UnreadableDamageMark, // something stands at the damage mark's name that cannot be read as one
 };
 
 struct CheckedFile {
