@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QElapsedTimer>
 
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -36,4 +38,24 @@ struct BenchOptions {
     bool timed(const char *name) const { return only.isEmpty() || QString::fromUtf8(name).contains(only); }
 };
 BenchOptions parseBenchOptions(const QStringList &args, const QList<int> &defaultSizes, int defaultRuns);
+
+// The figures of each size, from `runOne(size, runs, cache, figures)`, false when its run failed;
+// none when one failed (`failure` is printed with the size) or the runs showed a message box.
+template <typename Figures, typename RunOne>
+std::optional<QList<Figures>> figuresOfEachSize(const BenchOptions &options, const ScriptedPlatform &scripted,
+                                                const char *failure, RunOne runOne)
+{
+    QList<Figures> all;
+    for (const int size : options.sizes) {
+        Figures f{};
+        if (!runOne(size, options.runs, options.cache, f)) {
+            std::fprintf(stderr, "%s at %d year(s)\n", failure, size);
+            return std::nullopt;
+        }
+        all << f;
+    }
+    if (messagesWereShown(scripted))
+        return std::nullopt;
+    return all;
+}
 CashBookBalances floorBalances(Connection &db, const QDate &from, const QDate &to);

@@ -204,15 +204,10 @@ int main(int argc, char **argv)
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {1, 10}, 15);
 
-    QList<Figures> all;
-    for (const int years : options.sizes) {
-        Figures f{};
-        if (!runOne(years, options.runs, options.cache, f))
-            return 1;
-        all << f;
-    }
-    if (messagesWereShown(scripted))
+    const auto timed = figuresOfEachSize<Figures>(options, scripted, "the cash book could not be timed", runOne);
+    if (!timed)
         return 1;
+    const QList<Figures> &all = *timed;
 
     std::printf("Cash book load path, median of %d interleaved runs (ms), each step beside its plain floor (the same "
                 "reads through the plain SQLite C API, amounts parsed in C); strict = the balances by one query over "

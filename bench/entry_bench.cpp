@@ -125,23 +125,15 @@ int main(int argc, char **argv)
     setPlatform(&scripted);
     const BenchOptions options = parseBenchOptions(app.arguments(), {10}, 15);
 
-    std::vector<Figures> all;
-    for (const int years : options.sizes) {
-        Figures f{};
-        if (!runOne(years, options.runs, options.cache, f)) {
-            std::fprintf(stderr, "the books at %d year(s) could not be written\n", years);
-            return 1;
-        }
-        all.push_back(f);
-    }
-    if (messagesWereShown(scripted))
+    const auto all = figuresOfEachSize<Figures>(options, scripted, "the books could not be written", runOne);
+    if (!all)
         return 1;
 
     std::printf("Cash-book entry, median of %d runs (ms); floor = the same insert through the plain SQLite C API; "
                 "after = the entry right after another program's write, checked first; check = that check alone\n",
                 options.runs);
     std::printf("%5s %8s %8s %7s | %8s %9s | %8s\n", "years", "floor", "alone", "ratio", "after", "/alone", "check");
-    for (const Figures &f : all)
+    for (const Figures &f : *all)
         std::printf("%5d %8.2f %8.2f %6.2fx | %8.2f %8.2fx | %8.2f\n", f.years, f.floor, f.alone, f.aloneRatio,
                     f.afterAnother, f.afterRatio, f.check);
     return 0;

@@ -95,8 +95,8 @@ bool runOne(int years, int runs, const QString &cache, Figures &f)
         madeRatios.push_back(madeMs / floorMs);
         touchedRatios.push_back(touchedMs / floorMs);
     }
-    f = {years, double(QFileInfo(path).size()) / 1e6, median(reads), median(floors), median(made), median(asMarked), median(touched),
-         median(madeRatios), median(touchedRatios)};
+    f = {years, double(QFileInfo(path).size()) / 1e6, median(reads), median(floors), median(made),
+         median(asMarked), median(touched), median(madeRatios), median(touchedRatios)};
     return true;
 }
 }
@@ -112,16 +112,8 @@ int main(int argc, char **argv)
         return 1;
     const BenchOptions options = parseBenchOptions(app.arguments(), {10}, 9);
 
-    std::vector<Figures> all;
-    for (const int years : options.sizes) {
-        Figures f{};
-        if (!runOne(years, options.runs, options.cache, f)) {
-            std::fprintf(stderr, "the marked books at %d year(s) were not refused\n", years);
-            return 1;
-        }
-        all.push_back(f);
-    }
-    if (messagesWereShown(scripted))
+    const auto all = figuresOfEachSize<Figures>(options, scripted, "the marked books were not refused", runOne);
+    if (!all)
         return 1;
 
     std::printf("Damage mark, median of %d runs (ms, warm cache); read = one plain read(2) of the whole file; floor = "
@@ -131,7 +123,7 @@ int main(int argc, char **argv)
                 options.runs);
     std::printf("%5s %8s %8s %8s | %8s %7s | %9s | %8s %7s\n", "years", "MB", "read", "floor", "made", "ratio",
                 "as marked", "touched", "ratio");
-    for (const Figures &f : all)
+    for (const Figures &f : *all)
         std::printf("%5d %8.1f %8.2f %8.2f | %8.2f %6.2fx | %9.3f | %8.2f %6.2fx\n", f.years, f.megabytes, f.read,
                     f.floor, f.made, f.madeRatio, f.asMarked, f.touched, f.touchedRatio);
     return 0;

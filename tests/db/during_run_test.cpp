@@ -64,6 +64,13 @@ protected:
         ConnectDB();
         return left;
     }
+    // A later start, with nothing the earlier ones showed.
+    void startAgain()
+    {
+        scripted.boxes.clear();
+        scripted.exitCodes.clear();
+        ConnectDB();
+    }
     void expectRefusedAsDamaged(const QByteArray &left)
     {
         ASSERT_EQ(scripted.boxes.size(), 1) << scripted.boxTexts().join(" | ").toStdString();
@@ -246,9 +253,7 @@ TEST_P(IndexDamageTest, TheCashBookMeetsItAndLaterStartsRefuseTheFileWhileItHold
     expectRefusedAsDamaged(damaged);
 
     GetParam().change(dbPath(), sound);
-    scripted.boxes.clear();
-    scripted.exitCodes.clear();
-    ConnectDB();
+    startAgain();
     if (GetParam().taken) {
         EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
         ASSERT_TRUE(GlobalConnection().isOpen());
@@ -259,9 +264,7 @@ TEST_P(IndexDamageTest, TheCashBookMeetsItAndLaterStartsRefuseTheFileWhileItHold
     }
     expectRefusedAsDamaged(damaged);
     // The mark now names the file as it stands, and the next start refuses it as well.
-    scripted.boxes.clear();
-    scripted.exitCodes.clear();
-    ConnectDB();
+    startAgain();
     expectRefusedAsDamaged(damaged);
 }
 
