@@ -3,13 +3,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
@@ -17,6 +21,8 @@
 #include <QWebEngineView>
 
 #include <cstdlib>
+#include <exception>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +37,31 @@ QMessageBox::Icon toQt(MsgIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// A window that says what the program is doing and stays until it is done: closing it would not stop
+// the work, and closing the last window would end the loop that waits for it.
+class NoticeWindow : public QWidget {
+public:
+    explicit NoticeWindow(const QString &text)
+        : QWidget(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {
+        setObjectName(QStringLiteral("frmAguarde"));
+        setWindowTitle(QString::fromUtf8(ApplicationTitle));
+        setWindowModality(Qt::ApplicationModal);
+        auto *layout = new QVBoxLayout(this);
+        auto *label = new QLabel(text, this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        auto *busy = new QProgressBar(this);
+        busy->setRange(0, 0); // moving, with no end known
+        busy->setTextVisible(false);
+        layout->addWidget(busy);
+        setFixedWidth(420);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 QMessageBox::StandardButton toQt(MsgAnswer answer)
 {
@@ -150,6 +181,27 @@ void DesktopPlatform::exitProgram(int code)
 {
     runEndingStep();
     std::_Exit(code);
+}
+
+void DesktopPlatform::whileShowingNotice(const QString &text, const std::function<void()> &work)
+{
+    NoticeWindow notice(text);
+    notice.show();
+    // The work runs apart, so that the window is drawn and moves while it runs.
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QDateTime DesktopPlatform::now()

@@ -18,6 +18,7 @@ public:
     void showWebPage(QWidget *container, const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void exitProgram(int code) override;
+    void whileShowingNotice(const QString &text, const std::function<void()> &work) override;
     QDateTime now() override;
 };
 

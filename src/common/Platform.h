@@ -44,6 +44,9 @@ public:
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
     // Ends the program at once, without running any window's closing steps.
     virtual void exitProgram(int code) = 0;
+    // Runs `work`, which takes seconds and touches no window, while a small window that cannot be
+    // closed shows `text`, so that the program does not seem to hang; what `work` throws is thrown here.
+    virtual void whileShowingNotice(const QString &text, const std::function<void()> &work) = 0;
     virtual QDateTime now() = 0;
 };
 

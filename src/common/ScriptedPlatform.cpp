@@ -62,6 +62,12 @@ void ScriptedPlatform::exitProgram(int code)
     exitCodes.append(code);
 }
 
+void ScriptedPlatform::whileShowingNotice(const QString &text, const std::function<void()> &work)
+{
+    notices.append(text);
+    work();
+}
+
 QDateTime ScriptedPlatform::now()
 {
     return fixedNow;

@@ -39,6 +39,7 @@ public:
     QList<StartedProgram> startedPrograms;
     bool programsStart = true; // what startProgram answers
     QList<int> exitCodes;
+    QStringList notices; // the work runs at once
     QDateTime fixedNow = QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0));
 
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
@@ -50,6 +51,7 @@ public:
     void showWebPage(QWidget *container, const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void exitProgram(int code) override;
+    void whileShowingNotice(const QString &text, const std::function<void()> &work) override;
     QDateTime now() override;
 
     QStringList boxTexts() const;

@@ -93,10 +93,13 @@ DamageMark damageMarkOf(const QString &path)
     // Bytes that cannot be read are not known to be other bytes.
     if (!digest)
         return DamageMark::Marked;
-    if (*digest == lines[1]) {
-        writeMark(path, details, *digest);
-        return DamageMark::Marked;
-    }
-    QFile::remove(markPath);
-    return DamageMark::None;
+    if (*digest != lines[1])
+        return DamageMark::OtherBytes;
+    writeMark(path, details, *digest);
+    return DamageMark::Marked;
+}
+
+void dropDamageMark(const QString &path)
+{
+    QFile::remove(damageMarkPath(path));
 }

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DamageMark.h"
 #include "db/DbError.h"
+#include "common/Platform.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -60,11 +62,11 @@ public:
             fail(rc);
         return value.toInt();
     }
-    // "ok", or what the check found wrong (empty when it could not run: `rc` says why).
-    QByteArray quickCheck(int &rc)
+    // "ok", or what the check (a PRAGMA) found wrong (empty when it could not run: `rc` says why).
+    QByteArray check(const char *pragma, int &rc)
     {
         QByteArray value;
-        rc = firstValue("PRAGMA quick_check", value);
+        rc = firstValue(pragma, value);
         return value;
     }
     // Two stored user names the running order holds equal (read past the index built in another order).
@@ -99,6 +101,11 @@ public:
 private:
     sqlite3 *db_ = nullptr;
 };
+
+// Shown while a marked file with other bytes is read whole, which takes seconds on years of books.
+const QString BooksBeingCheckedNotice = QStringLiteral(
+    "Conferindo o banco de dados por inteiro, pois ele foi alterado depois de ter sido encontrado danificado.\n"
+    "Aguarde, por favor: isso pode levar alguns instantes.");
 
 QByteArray recordStatement()
 {
@@ -177,7 +184,20 @@ const QByteArray &booksColumnsFound()
     return sql;
 }
 
-enum class Look { Books, NotBooks, Damaged, HalfWritten };
+enum class Look { Books, NotBooks, Damaged, HalfWritten, SameUserNames };
+
+// How much of the file a look reads.
+enum class Depth {
+    Schema,     // the header, the schema and the program's tables
+    EveryPage,  // and every page, through SQLite's quick check
+    EveryIndex, // and every index compared with its table, through SQLite's integrity check
+};
+
+// What a look found besides its verdict.
+struct Found {
+    int order = 0;             // the text order the books record, with Books
+    QStringList sameUserNames; // with SameUserNames: the two names, as stored
+};
 
 // The program's tables with their columns, as a handle that cannot write the file reads them.
 Look lookAtSchema(Handle &h)
@@ -201,13 +221,11 @@ Look lookAtSchema(Handle &h)
     throw AppError(ErrorNumber::Unexpected, QStringLiteral("Não foi possível conferir uma cópia do banco de dados."));
 }
 
-// The whole file through SQLite's quick check: Damaged when it finds anything wrong.
-Look lookAtEveryPage(Handle &h)
+// The whole file through one of SQLite's checks: Damaged when it finds anything wrong.
+Look lookWholeBy(Handle &h, const char *check)
 {
-    // Not integrity_check: it looks rows up through the indexes, which a file written under
-    // another text order cannot pass until they are rebuilt.
     int rc = SQLITE_OK;
-    const QByteArray found = h.quickCheck(rc);
+    const QByteArray found = h.check(check, rc);
     if (isCorruption(rc) || (rc == SQLITE_OK && found != "ok"))
         return Look::Damaged;
     if (rc != SQLITE_OK)
@@ -215,51 +233,85 @@ Look lookAtEveryPage(Handle &h)
     return Look::Books;
 }
 
-// The schema and the program's tables through a handle that cannot write the file, and the whole
-// file when `whole`. `order` receives the text order the books record.
-Look lookThrough(const QString &path, bool whole, int &order)
+// The file and its log copied into a folder apart; the copy's path, which the program may write.
+QString copyApart(const QString &path, const QTemporaryDir &apart)
 {
-    Handle h(path, SQLITE_OPEN_READONLY);
-    Look look = lookAtSchema(h);
-    if (look == Look::Books && whole)
-        look = lookAtEveryPage(h);
-    if (look == Look::Books)
-        order = h.textOrder();
-    return look;
-}
-
-// Reading through a log makes SQLite put its index of the log beside the file: the file and its log
-// are read in a copy apart from their folder, so that a file refused gains nothing beside it.
-Look lookAtLoggedCopy(const QString &path, bool whole, int &order)
-{
-    const QTemporaryDir apart;
     const QString copy = QDir(apart.path()).filePath(QFileInfo(path).fileName());
     const QString log = path + QStringLiteral("-wal");
     if (!apart.isValid() || !QFile::copy(path, copy)
         || (QFileInfo::exists(log) && !QFile::copy(log, copy + QStringLiteral("-wal"))))
         copyCouldNotBeChecked();
-    return lookThrough(copy, whole, order);
+    for (const QString &file : {copy, copy + QStringLiteral("-wal")})
+        if (QFileInfo::exists(file) && !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
+            copyCouldNotBeChecked();
+    return copy;
+}
+
+// Indexes built under another text order do not match their tables under the running one, though
+// nothing is damaged, and the start rebuilds them before anything reads through them: every index is
+// compared with its table in a copy apart where they are rebuilt first.
+Look lookAtRebuiltCopy(const QString &path, Found &found)
+{
+    const QTemporaryDir apart;
+    Handle h(copyApart(path, apart), SQLITE_OPEN_READWRITE);
+    try {
+        h.execute(QByteArray("REINDEX ") + CollationName);
+    } catch (const DbError &e) {
+        if (isCorruption(e.number()))
+            return Look::Damaged;
+        // A unique index cannot be rebuilt while two user names are one under the running order.
+        found.sameUserNames = h.sameUserNames();
+        if (!found.sameUserNames.isEmpty())
+            return Look::SameUserNames;
+        throw;
+    }
+    return lookWholeBy(h, "PRAGMA integrity_check");
+}
+
+// The schema and the program's tables through a handle that cannot write the file, and as much more
+// as `depth` says.
+Look lookThrough(const QString &path, Depth depth, Found &found)
+{
+    Handle h(path, SQLITE_OPEN_READONLY);
+    Look look = lookAtSchema(h);
+    // Not integrity_check at every start: it looks rows up through the indexes, which a file written
+    // under another text order cannot pass until they are rebuilt, and it reads far longer.
+    if (look == Look::Books && depth == Depth::EveryPage)
+        look = lookWholeBy(h, "PRAGMA quick_check");
+    if (look == Look::Books)
+        found.order = h.textOrder();
+    if (look == Look::Books && depth == Depth::EveryIndex)
+        look = found.order == textOrderVersion() ? lookWholeBy(h, "PRAGMA integrity_check")
+                                                 : lookAtRebuiltCopy(path, found);
+    return look;
+}
+
+// Reading through a log makes SQLite put its index of the log beside the file: the file and its log
+// are read in a copy apart from their folder, so that a file refused gains nothing beside it.
+Look lookAtLoggedCopy(const QString &path, Depth depth, Found &found)
+{
+    const QTemporaryDir apart;
+    return lookThrough(copyApart(path, apart), depth, found);
 }
 
 // What the file shows to a handle that cannot write it: the header, the schema and the program's
-// tables, and the whole file when `whole`. `order` receives the text order the books record. Books
-// as the program last closed them are known to be the books, and read in place even through a log:
-// a copy at every start would grow with them.
-Look lookAt(const QString &path, bool whole, int &order, bool asLastClosed = false)
+// tables, and as much more as `depth` says. Books as the program last closed them are known to be
+// the books, and read in place even through a log: a copy at every start would grow with them.
+Look lookAt(const QString &path, Depth depth, Found &found, bool asLastClosed = false)
 {
     const QByteArray header = headerOf(path);
     if (!startsAsSQLite(header))
         return Look::NotBooks;
     if (isWrittenThroughALog(header) && !asLastClosed)
-        return lookAtLoggedCopy(path, whole, order);
-    return lookThrough(path, whole, order);
+        return lookAtLoggedCopy(path, depth, found);
+    return lookThrough(path, depth, found);
 }
 
-bool looksLikeBooks(const QString &path, bool whole)
+bool looksLikeBooks(const QString &path, Depth depth)
 {
     try {
-        int order = 0;
-        return lookAt(path, whole, order) == Look::Books;
+        Found found;
+        return lookAt(path, depth, found) == Look::Books;
     } catch (const DbError &) {
         return false;
     }
@@ -286,13 +338,13 @@ private:
 // A program stopped in the middle of a write left the journal that undoes it, which SQLite plays
 // (writing the file) at the first read of a handle that writes. It is played first in a copy, whose
 // look tells whether the file may be written.
-Look lookAtSettledCopy(const QString &path, int &order)
+Look lookAtSettledCopy(const QString &path, Depth depth, Found &found)
 {
     const SettlingCopy copy(path);
     const bool settled = QFile::copy(path, copy.path())
         && QFile::copy(path + QStringLiteral("-journal"), copy.path() + QStringLiteral("-journal"))
         && settleCopiedJournal(copy.path());
-    const Look look = settled ? lookAt(copy.path(), true, order) : Look::HalfWritten;
+    const Look look = settled ? lookAt(copy.path(), std::max(depth, Depth::EveryPage), found) : Look::HalfWritten;
     if (look == Look::HalfWritten)
         copyCouldNotBeChecked();
     return look;
@@ -306,22 +358,44 @@ QString settlingCopyPath(const QString &path)
 
 CheckedFile checkAtOpening(const QString &path)
 {
-    switch (damageMarkOf(path)) {
+    const DamageMark mark = damageMarkOf(path);
+    switch (mark) {
     case DamageMark::Marked: return {FileState::Damaged, {}};
     case DamageMark::Unreadable: return {FileState::UnreadableDamageMark, {}};
+    case DamageMark::OtherBytes:
     case DamageMark::None: break;
     }
-    int order = 0;
-    const bool asLastClosed = isAsLastClosed(path);
-    Look look = lookAt(path, !asLastClosed, order, asLastClosed);
-    const bool halfWritten = look == Look::HalfWritten;
-    if (halfWritten)
-        look = lookAtSettledCopy(path, order);
+    // Other bytes than those met damaged may still hold that damage (another program added a row, say):
+    // they are taken only when the check that compares every index with its table passes.
+    const bool otherBytes = mark == DamageMark::OtherBytes;
+    const bool asLastClosed = !otherBytes && isAsLastClosed(path);
+    const Depth depth = otherBytes ? Depth::EveryIndex : asLastClosed ? Depth::Schema : Depth::EveryPage;
+    Found found;
+    Look look = Look::Books;
+    bool halfWritten = false;
+    const auto lookAtTheFile = [&] {
+        look = lookAt(path, depth, found, asLastClosed);
+        halfWritten = look == Look::HalfWritten;
+        if (halfWritten)
+            look = lookAtSettledCopy(path, depth, found);
+    };
+    if (otherBytes) {
+        platform().whileShowingNotice(BooksBeingCheckedNotice, lookAtTheFile);
+        // The mark names the bytes now refused, so that the next start with them refuses at once.
+        if (look == Look::Damaged)
+            markDamaged(path);
+        if (look == Look::Books)
+            dropDamageMark(path);
+    } else {
+        lookAtTheFile();
+    }
     if (look == Look::NotBooks)
         return {FileState::NotBooks, {}};
     if (look == Look::Damaged)
         return {FileState::Damaged, {}};
-    if (!halfWritten && order == textOrderVersion())
+    if (look == Look::SameUserNames)
+        return {FileState::SameUserNames, found.sameUserNames};
+    if (!halfWritten && found.order == textOrderVersion())
         return {};
     // The books, sound: from here the file may be written (a half-written one's journal is played now).
     Handle h(path, SQLITE_OPEN_READWRITE);
@@ -349,8 +423,8 @@ bool failsCheckWhileOpen(const QString &path)
 {
     // Only through SQLite, which keeps the locks of the program's connection when this handle closes.
     try {
-        int order = 0;
-        const Look look = lookThrough(path, true, order);
+        Found found;
+        const Look look = lookThrough(path, Depth::EveryPage, found);
         return look == Look::NotBooks || look == Look::Damaged;
     } catch (const DbError &) {
         // Not known to be damaged (locked too long, say): the write goes on and meets what it meets.
@@ -360,7 +434,7 @@ bool failsCheckWhileOpen(const QString &path)
 
 bool isProgramDatabase(const QString &path)
 {
-    return looksLikeBooks(path, false);
+    return looksLikeBooks(path, Depth::Schema);
 }
 
 bool settleCopiedJournal(const QString &copy)
@@ -376,7 +450,7 @@ bool settleCopiedJournal(const QString &copy)
 
 bool isIntactDatabase(const QString &path)
 {
-    return looksLikeBooks(path, true);
+    return looksLikeBooks(path, Depth::EveryPage);
 }
 
 void recordTextOrder(Connection &c)

@@ -19,9 +19,11 @@ struct CheckedFile {
 
 // The first opening of a database file in a run. Nothing is written to a file before it is known to
 // be the program's books, sound: a file an earlier run met damaged is refused while it holds the same
-// bytes, and so is any file whose damage mark cannot be read; the header, the schema and the
-// program's tables are read at every opening, the whole file (PRAGMA quick_check) only when it is not
-// as the program last closed it. A file a stopped program left half-written is checked in a copy
+// bytes, and so is any file whose damage mark cannot be read; with other bytes it is taken only when
+// every index matches its table (PRAGMA integrity_check, under a notice since it takes seconds), and
+// else its mark is brought up to these bytes. The header, the schema and the program's tables are
+// read at every opening, the whole file (PRAGMA quick_check) only when it is not as the program last
+// closed it. A file a stopped program left half-written is checked in a copy
 // where its journal is played first. A sound file whose indexes were built under another text order
 // has those indexes rebuilt and the running order recorded, in one transaction, before anything reads
 // through them. Raises DbError when the file cannot be read, or rebuilt when it must be.

@@ -69,6 +69,7 @@ protected:
     {
         scripted.boxes.clear();
         scripted.exitCodes.clear();
+        scripted.notices.clear();
         ConnectDB();
     }
     void expectRefusedAsDamaged(const QByteArray &left)
@@ -175,11 +176,14 @@ TEST_F(DuringRunTest, DamageTheEngineMeetsStopsEveryWriteAndTheNextStartRefusesT
 }
 
 // What is done to the books once the run that met their damage has ended: a touch, a change of
-// permissions, the same bytes copied out and back (a new inode) or a sound copy put in their place.
+// permissions, the same bytes copied out and back (a new inode), another program's change, or a
+// repair.
 struct AfterTheDamage {
     const char *name;
     void (*change)(const QString &books, const QByteArray &sound);
-    bool taken; // else refused, as the same bytes
+    bool taken;  // else refused
+    int entries; // the day's cash-book rows, when taken
+    int tithes;  // and the tithes
 };
 
 void touch(const QString &books, const QByteArray &)
@@ -218,6 +222,23 @@ void putASoundCopyInPlace(const QString &books, const QByteArray &sound)
     putInPlace(books, sound, QDateTime());
 }
 
+void addARowToAnotherTable(const QString &books, const QByteArray &)
+{
+    writeAsAnotherProgram(books, "INSERT INTO TBAcessos (Dia, Hora) VALUES ('2024-12-21', '10:00:00')");
+}
+
+void rebuildTheDamagedIndex(const QString &books, const QByteArray &)
+{
+    writeAsAnotherProgram(books, "REINDEX IxCaixaData");
+}
+
+// Sound, but for the indexes on names, which a build of another text order rebuilt.
+void putASoundCopyOfAnotherOrderInPlace(const QString &books, const QByteArray &sound)
+{
+    putASoundCopyInPlace(books, sound);
+    writeUnderAnotherOrder(books, textOrderVersion() + (1 << 24));
+}
+
 class IndexDamageTest : public DuringRunTest, public ::testing::WithParamInterface<AfterTheDamage> {};
 
 // A write torn by a disk that lost some pages: the date index still lists two cash-book rows that
@@ -253,27 +274,39 @@ TEST_P(IndexDamageTest, TheCashBookMeetsItAndLaterStartsRefuseTheFileWhileItHold
     expectRefusedAsDamaged(damaged);
 
     GetParam().change(dbPath(), sound);
+    const QByteArray changed = bytesOf(dbPath());
     startAgain();
+    // Only other bytes are read whole, which the user is told while it runs.
+    EXPECT_EQ(scripted.notices.size(), changed == damaged ? 0 : 1);
     if (GetParam().taken) {
         EXPECT_TRUE(scripted.boxes.isEmpty()) << scripted.boxTexts().join(" | ").toStdString();
         ASSERT_TRUE(GlobalConnection().isOpen());
-        EXPECT_EQ(dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)).size(), 6);
+        EXPECT_EQ(dayEntryRows(GlobalConnection(), QDate(2024, 3, 15)).size(), GetParam().entries);
+        EXPECT_EQ(GlobalConnection().scalar("SELECT count(*) FROM TBDizimos").toInt(), GetParam().tithes);
         FechaDB();
         EXPECT_FALSE(QFile::exists(damageMarkPath(dbPath())));
         return;
     }
-    expectRefusedAsDamaged(damaged);
-    // The mark now names the file as it stands, and the next start refuses it as well.
+    expectRefusedAsDamaged(changed);
+    closeBooksAtEnd();
+    EXPECT_FALSE(QFile::exists(closedRecordPath(dbPath())));
+    // The mark now names the file as it stands, and the next start refuses it at once.
     startAgain();
-    expectRefusedAsDamaged(damaged);
+    expectRefusedAsDamaged(changed);
+    EXPECT_TRUE(scripted.notices.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, IndexDamageTest,
-                         ::testing::Values(AfterTheDamage{"OnlyTouched", touch, false},
-                                           AfterTheDamage{"OnlyItsPermissionsChanged", changePermissions, false},
-                                           AfterTheDamage{"TheSameBytesCopiedOutAndBack", copyOutAndBack, false},
-                                           AfterTheDamage{"ASoundCopyPutInPlace", putASoundCopyInPlace, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, IndexDamageTest,
+    ::testing::Values(AfterTheDamage{"OnlyTouched", touch, false, 0, 0},
+                      AfterTheDamage{"OnlyItsPermissionsChanged", changePermissions, false, 0, 0},
+                      AfterTheDamage{"TheSameBytesCopiedOutAndBack", copyOutAndBack, false, 0, 0},
+                      AfterTheDamage{"AnotherProgramsRowInAnotherTable", addARowToAnotherTable, false, 0, 0},
+                      AfterTheDamage{"ASoundCopyPutInPlace", putASoundCopyInPlace, true, 6, 0},
+                      AfterTheDamage{"TheDamagedIndexRebuiltByAnotherTool", rebuildTheDamagedIndex, true, 4, 0},
+                      AfterTheDamage{"ASoundCopyWhoseNamesIndexesAreInAnotherOrder",
+                                     putASoundCopyOfAnotherOrderInPlace, true, 6, 400}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // What stands at the name of a file the program writes beside the books when it writes it there:
 // a link to the books (a synchronising tool or a person left one), or a folder.

@@ -17,28 +17,12 @@
 
 namespace {
 
-// The order of a build whose collation sorted the other way round.
-int reversed(void *, int lenA, const void *a, int lenB, const void *b)
-{
-    return -compareNames(QString::fromUtf8(static_cast<const char *>(a), lenA),
-                         QString::fromUtf8(static_cast<const char *>(b), lenB));
-}
-
 // The order of a build that told letter case apart.
 int caseSensitive(void *, int lenA, const void *a, int lenB, const void *b)
 {
     const int common = std::memcmp(a, b, size_t(std::min(lenA, lenB)));
     return common != 0 ? common : lenA - lenB;
 }
-
-void execRaw(sqlite3 *db, const QByteArray &sql)
-{
-    char *error = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
-}
-
-const QStringList Tithers = {"ANA", "ÁGUA VIVA", "JOÃO", "joão", "Zélia", " BENTO", "ÇÃO", "MARIA", "ana paula",
-                             "Ébano", "ZACARIAS", "ÍRIS", "ÚRSULA", "ÔNIX", "BEATRIZ", "CÉLIA"};
 
 struct StaleOrder {
     const char *name;
@@ -47,27 +31,6 @@ struct StaleOrder {
 
 class StaleOrderTest : public DatabaseTest, public ::testing::WithParamInterface<StaleOrder> {
 protected:
-    // Tithes written by a build of another order: the tither index is in that order.
-    void writeUnderAnotherOrder(int recorded)
-    {
-        sqlite3 *raw = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        sqlite3_create_collation_v2(raw, CollationName, SQLITE_UTF8, nullptr, reversed, nullptr);
-        execRaw(raw, "BEGIN");
-        for (int i = 0; i < 400; ++i) {
-            sqlite3_stmt *stmt = nullptr;
-            sqlite3_prepare_v2(raw, "INSERT INTO TBDizimos (Data, Dizimista, valor) VALUES ('2026-01-04', ?, '10,00')", -1,
-                               &stmt, nullptr);
-            const QByteArray name = (Tithers[i % Tithers.size()] + QString::number(i % 7)).toUtf8();
-            sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            ASSERT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-            sqlite3_finalize(stmt);
-        }
-        execRaw(raw, "REINDEX " + QByteArray(CollationName));
-        execRaw(raw, "PRAGMA user_version = " + QByteArray::number(recorded));
-        execRaw(raw, "COMMIT");
-        sqlite3_close_v2(raw);
-    }
     // How many stored tithes a lookup by name through the tither index misses that a plain scan finds.
     int missedByName(Connection &c)
     {
@@ -82,7 +45,7 @@ protected:
 
 TEST_P(StaleOrderTest, TheFirstOpeningRebuildsTheIndexesSoEveryRowIsFoundByName)
 {
-    writeUnderAnotherOrder(GetParam().recorded);
+    writeUnderAnotherOrder(dbPath(), GetParam().recorded);
     {
         Connection before;
         before.open(dbPath());
@@ -231,9 +194,16 @@ TEST_F(OpeningCheckTest, BooksWrittenThroughALogOpenWithTheirLastChange)
     FechaDB();
 }
 
-TEST_F(OpeningCheckTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLeftAsItWas)
+// Books an earlier run met damaged, and changed since, are named so too: their check needs the
+// indexes rebuilt first.
+class SameUserNamesTest : public OpeningCheckTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SameUserNamesTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLeftAsItWas)
 {
+    const bool markedEarlier = GetParam();
     db().close();
+    if (markedEarlier)
+        markDamaged(dbPath());
     {
         sqlite3 *raw = nullptr;
         ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -261,5 +231,9 @@ TEST_F(OpeningCheckTest, UserNamesTheRunningOrderMakesOneAreNamedAndTheFileIsLef
     EXPECT_FALSE(GlobalConnection().isOpen());
     EXPECT_EQ(bytesOf(dbPath()), before);
     EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+    EXPECT_EQ(QFile::exists(damageMarkPath(dbPath())), markedEarlier);
 }
+
+INSTANTIATE_TEST_SUITE_P(Marked, SameUserNamesTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "MarkedDamagedEarlier" : "NeverMarked"; });
 }
