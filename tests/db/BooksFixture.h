@@ -1,5 +1,5 @@
 #pragma once
-// The books as tests damage them, and the box that refuses damaged books.
+// The books as tests damage them or other programs write them, and the boxes that refuse them.
 #include "db/AppPaths.h"
 #include "db/Collation.h"
 #include "db/DamageMark.h"
