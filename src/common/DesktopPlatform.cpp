@@ -51,12 +51,13 @@ public:
         auto *layout = new QVBoxLayout(this);
         auto *label = new QLabel(text, this);
         label->setWordWrap(true);
+        label->setFixedWidth(400);
         layout->addWidget(label);
         auto *busy = new QProgressBar(this);
         busy->setRange(0, 0); // moving, with no end known
         busy->setTextVisible(false);
         layout->addWidget(busy);
-        setFixedWidth(420);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
 protected:
